@@ -1,0 +1,28 @@
+#include "app/guard.h"
+
+#include "app/app_error.h"
+#include "app/message_box.h"
+
+#include <QGuiApplication>
+
+namespace {
+void report(const QString& text, QWidget* parent)
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    MessageBox::show(text, MsgButtons::Ok, MsgIcon::Critical, {}, parent);
+}
+} // namespace
+
+bool runGuarded(const std::function<void()>& handler, QWidget* parent)
+{
+    try {
+        handler();
+        return true;
+    } catch (const AppError& e) {
+        report(e.text(), parent);
+    } catch (const std::exception& e) {
+        report(QString::fromLocal8Bit(e.what()), parent);
+    }
+    return false;
+}

@@ -1,0 +1,165 @@
+#include "app/history_file.h"
+
+#include "app/app_error.h"
+#include "app/message_box.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace history {
+
+QString folderPath() { return QDir::homePath() + QStringLiteral("/tallisk2012"); }
+QString markerPath() { return folderPath() + QStringLiteral("/test.txt"); }
+QString historyPath() { return folderPath() + QStringLiteral("/2012.txt"); }
+
+bool markerPresent()
+{
+    // Only an ordinary file counts; a folder of that name does not.
+    return QFileInfo(markerPath()).isFile();
+}
+
+namespace {
+
+void replaceFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw AppError(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw AppError(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
+}
+
+void createFolder()
+{
+    const QFileInfo info(folderPath());
+    if (info.exists() && !info.isDir())
+        throw AppError(QStringLiteral("Could not create the folder %1: a file of that name is in the way").arg(folderPath()));
+    if (!info.exists() && !QDir().mkpath(folderPath()))
+        throw AppError(QStringLiteral("Could not create the folder %1: permission denied").arg(folderPath()));
+}
+
+QString nativeFolder() { return QDir::toNativeSeparators(folderPath()); }
+
+} // namespace
+
+void writeMarker() { replaceFile(markerPath(), QByteArrayLiteral("0\r\n")); }
+void writeBlankForm() { replaceFile(historyPath(), QByteArrayLiteral("\r\n")); }
+void writeQuotedForm(const QByteArray& text) { replaceFile(historyPath(), '"' + text + "\"\r\n"); }
+
+bool EnsureHistoryFolder(QWidget* parent)
+{
+    if (markerPresent())
+        return true;
+    const QString question = QStringLiteral("You must create your history folder on your\r hard drive to Use Tallisk.\r"
+                                            "Do you want to create the folder %1 now ?").arg(nativeFolder());
+    if (MessageBox::show(question, MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Quit"), parent)
+        == MsgAnswer::Yes) {
+        try {
+            // An existing folder or history (marker lost) is used as it stands, never overwritten.
+            createFolder();
+            writeMarker();
+            if (!QFileInfo::exists(historyPath()))
+                writeBlankForm();
+        } catch (const AppError& e) {
+            MessageBox::show(e.text(), MsgButtons::Ok, MsgIcon::Critical, {}, parent);
+        }
+    }
+    if (!markerPresent()) {
+        MessageBox::show(QStringLiteral("Your history could not be created Tallisk must close"), MsgButtons::Ok,
+                         MsgIcon::None, {}, parent);
+        return false;
+    }
+    MessageBox::show(QStringLiteral("Your history folder has been created"), MsgButtons::Ok, MsgIcon::None, {}, parent);
+    return true;
+}
+
+QByteArray readHistoryBytes()
+{
+    const QString path = historyPath();
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw AppError(QStringLiteral("File not found: %1").arg(path));
+    if (info.isDir())
+        throw AppError(QStringLiteral("Could not read %1: it is a folder, not a file").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Could not read %1: %2").arg(path, file.errorString()));
+    return file.readAll();
+}
+
+QByteArray readWholeField()
+{
+    const QByteArray bytes = readHistoryBytes();
+    if (bytes.isEmpty())
+        throw AppError(QStringLiteral("Input past end of file: %1 is empty").arg(historyPath()));
+    if (bytes.front() == '"') {
+        const qsizetype close = bytes.indexOf('"', 1);
+        return bytes.mid(1, close < 0 ? -1 : close - 1);
+    }
+    // Not a file the program writes: take the first line up to a comma.
+    qsizetype end = 0;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n' && bytes[end] != ',')
+        ++end;
+    return bytes.left(end).trimmed();
+}
+
+DrawPieces drawPieces(int lineNumber, QByteArrayView line)
+{
+    DrawPieces p;
+    const qsizetype first = lineNumber == 1 ? 1 : 0; // line 1 opens with the quote
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype at = first + i;
+        p.ball[i] = at < line.size() ? line.sliced(at, 1) : QByteArrayView();
+    }
+    return p;
+}
+
+namespace {
+QByteArrayView trimBlanks(QByteArrayView s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s[b] == ' ')
+        ++b;
+    while (e > b && s[e - 1] == ' ')
+        --e;
+    return s.sliced(b, e - b);
+}
+} // namespace
+
+void forEachLineOf(const QByteArray& content, const std::function<bool(int, QByteArrayView)>& visit)
+{
+    const qsizetype n = content.size();
+    qsizetype start = 0;
+    int number = 0;
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && content[end] != '\r' && content[end] != '\n')
+            ++end;
+        const QByteArrayView line(content.constData() + start, end - start);
+        // CR LF, CR or LF end a line.
+        start = end;
+        if (start < n && content[start] == '\r')
+            ++start;
+        if (start < n && content[start] == '\n')
+            ++start;
+        if (!visit(++number, trimBlanks(line)))
+            return;
+    }
+}
+
+void forEachLine(const std::function<bool(int, QByteArrayView)>& visit) { forEachLineOf(readHistoryBytes(), visit); }
+
+void forEachDraw(AtNoDraw atNoDraw, const std::function<void(const DrawPieces&)>& visit)
+{
+    forEachLine([&](int number, QByteArrayView line) {
+        const DrawPieces pieces = drawPieces(number, line);
+        if (!pieces.holdsDraw())
+            return atNoDraw == AtNoDraw::Skip;
+        visit(pieces);
+        return true;
+    });
+}
+
+} // namespace history

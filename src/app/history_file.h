@@ -1,0 +1,52 @@
+#pragma once
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The history folder in the user's home, its marker file and the history file of all draws.
+namespace history {
+
+QString folderPath();  // ~/tallisk2012
+QString markerPath();  // ~/tallisk2012/test.txt
+QString historyPath(); // ~/tallisk2012/2012.txt
+
+bool markerPresent();
+
+// Asks to create the folder when the marker is missing. True when the caller's load goes on;
+// false when the caller must close itself.
+bool EnsureHistoryFolder(QWidget* parent);
+
+// Writes replace the file atomically; errors throw AppError.
+void writeMarker();
+void writeBlankForm();                          // 0D 0A
+void writeQuotedForm(const QByteArray& text);   // " text " 0D 0A
+
+// The file's first field: the history text, or "" for either empty form. Throws when the file
+// is missing, unreadable or empty.
+QByteArray readWholeField();
+
+// The three one-character pieces of a history line, and whether it holds a draw.
+struct DrawPieces {
+    QByteArrayView ball[3];
+    bool holdsDraw() const { return isDigit(ball[0]); }
+    static bool isDigit(QByteArrayView piece) { return piece.size() == 1 && piece[0] >= '0' && piece[0] <= '9'; }
+};
+DrawPieces drawPieces(int lineNumber, QByteArrayView trimmedLine);
+
+// Reads the history file whole and hands every trimmed line, numbered from 1 for this pass,
+// to `visit`; the pass ends early when `visit` returns false. Throws when the file can't be read.
+void forEachLine(const std::function<bool(int lineNumber, QByteArrayView line)>& visit);
+void forEachLineOf(const QByteArray& content, const std::function<bool(int, QByteArrayView)>& visit);
+
+enum class AtNoDraw { Stop, Skip };
+
+// One reading pass by the draw rule: `visit` gets the pieces of every line that holds a draw,
+// oldest first; a line without one ends the pass or is skipped.
+void forEachDraw(AtNoDraw atNoDraw, const std::function<void(const DrawPieces&)>& visit);
+
+QByteArray readHistoryBytes(); // the whole file; throws when it can't be read
+
+} // namespace history

@@ -1,0 +1,22 @@
+#pragma once
+#include <QLabel>
+#include <QPushButton>
+
+// A picture button: picture, tooltip, accessible name and the pointing-hand pointer.
+QPushButton* makePictureButton(QWidget* parent, const QString& name, const QPixmap& picture, const QString& tooltip,
+                               const QRect& geometry);
+
+// A picture that reacts to a click (the logo link), with the pointing-hand pointer.
+class ClickablePicture : public QLabel {
+    Q_OBJECT
+public:
+    ClickablePicture(QWidget* parent, const QString& name, const QPixmap& picture, const QString& accessibleName);
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A plain picture with no events.
+QLabel* makePicture(QWidget* parent, const QString& name, const QPixmap& picture, const QRect& geometry);

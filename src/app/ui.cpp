@@ -1,0 +1,64 @@
+#include "app/ui.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QWidget>
+#include <cmath>
+
+QColor vbColor(uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
+uint32_t toVb(const QColor& c) { return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16); }
+
+namespace {
+QPalette::ColorRole backRole(const QWidget* w)
+{
+    if (qobject_cast<const QLineEdit*>(w))
+        return QPalette::Base;
+    if (qobject_cast<const QPushButton*>(w))
+        return QPalette::Button;
+    return QPalette::Window;
+}
+} // namespace
+
+void setBackColor(QWidget* w, uint32_t bgr)
+{
+    QPalette p = w->palette();
+    const QColor c = vbColor(bgr);
+    p.setColor(backRole(w), c); // every colour group, so a disabled box keeps it too
+    w->setPalette(p);
+    if (backRole(w) == QPalette::Window)
+        w->setAutoFillBackground(true);
+}
+
+uint32_t backColor(const QWidget* w) { return toVb(w->palette().color(QPalette::Active, backRole(w))); }
+
+void setForeColor(QWidget* w, uint32_t bgr)
+{
+    QPalette p = w->palette();
+    const QColor c = vbColor(bgr);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(group, role, c);
+    w->setPalette(p);
+}
+
+QFont vbFont(const QString& family, double points, bool bold)
+{
+    QFont f(family);
+    f.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
+    f.setBold(bold);
+    return f;
+}
+
+void setupApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The layouts were drawn with these faces; Liberation Sans has the same metrics.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QApplication::setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+class QLabel;
+
+// Places and sizes are given in twips: 15 twips make one pixel at 96 dpi.
+constexpr int tw(int twips) { return (twips + 7) / 15; }
+inline QRect twRect(int left, int top, int width, int height) { return {tw(left), tw(top), tw(width), tw(height)}; }
+
+// Colours are given as 0x00BBGGRR.
+namespace vb {
+constexpr uint32_t Blue = 0x00FF0000;
+constexpr uint32_t White = 0x00FFFFFF;
+constexpr uint32_t Green = 0x0000FF00;
+constexpr uint32_t Yellow = 0x0000FFFF;
+constexpr uint32_t Cyan = 0x00FFFF00;
+constexpr uint32_t Black = 0x00000000;
+constexpr uint32_t Grey = 0x00C0C0C0;
+constexpr uint32_t LightGrey = 0x00E0E0E0;
+constexpr uint32_t LightBlue = 0x00FFC0C0;
+}
+QColor vbColor(uint32_t bgr);
+uint32_t toVb(const QColor& c);
+
+// The background colour of a window, frame, label, text box or button, set and read back alike.
+void setBackColor(QWidget* w, uint32_t bgr);
+uint32_t backColor(const QWidget* w);
+void setForeColor(QWidget* w, uint32_t bgr);
+
+// A font by its point size at 96 dpi ("Arial", 9.75, bold).
+QFont vbFont(const QString& family, double points, bool bold = false);
+
+// Fonts, style and name of the program: shared by main() and the tests.
+void setupApplication();

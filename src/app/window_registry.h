@@ -1,0 +1,58 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+// A top-level window of the program: loaded (its load() run) before it is first shown,
+// deleted when closed. A window that closes itself during load() never appears.
+class AppWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit AppWindow(const QString& formName);
+
+    const QString& formName() const { return formName_; }
+
+    // Runs once, before the window is first shown.
+    virtual void load() {}
+
+    // Closes the window; during load() it only marks it, and the registry drops it afterwards.
+    void closeForm();
+    bool closedDuringLoad() const { return closedInLoad_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class WindowRegistry;
+    QString formName_;
+    bool loading_ = false;
+    bool closedInLoad_ = false;
+};
+
+// At most one instance of each window, created and loaded on first show.
+class WindowRegistry {
+public:
+    using Factory = std::function<AppWindow*()>;
+
+    static void registerWindow(const QString& formName, Factory factory);
+    static bool isRegistered(const QString& formName);
+
+    // Loaded window: raised and activated. Otherwise created, loaded and shown; nullptr when
+    // its load closed it.
+    static AppWindow* show(const QString& formName);
+    static AppWindow* find(const QString& formName);
+    static void close(const QString& formName);
+    static void closeAll();
+
+    template <typename T>
+    static T* find() { return qobject_cast<T*>(find(T::FormName)); }
+    template <typename T>
+    static T* show() { return qobject_cast<T*>(show(T::FormName)); }
+
+private:
+    friend class AppWindow;
+    static void forget(AppWindow* window);
+};
+
+// Registers every window of the program with the registry.
+void registerAllWindows();
