@@ -5,9 +5,20 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+namespace {
+// The offscreen platform can't raise windows; that is expected here and not worth a line per test.
+QtMessageHandler previous = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains(QLatin1String("does not support raise")))
+        previous(type, context, message);
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    previous = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
     setupApplication();
     registerAllWindows();

@@ -93,7 +93,7 @@ void ball(QPainter& p, QPointF c, qreal r, const QColor& base)
     p.setPen(QPen(base.darker(260), std::max(0.7, r * 0.07)));
     p.setBrush(g);
     p.drawEllipse(c, r, r);
-    // Specular spot.
+    // Bright highlight spot.
     QRadialGradient spot(c + QPointF(-r * 0.38, -r * 0.45), r * 0.35);
     spot.setColorAt(0.0, QColor(255, 255, 255, 230));
     spot.setColorAt(1.0, QColor(255, 255, 255, 0));
@@ -193,7 +193,7 @@ void bars(QPainter& p, const QRectF& area, const std::array<qreal, 4>& heights)
 void plus(QPainter& p, QPointF c, qreal arm, const QColor& colour)
 {
     p.save();
-    p.setPen(QPen(colour, 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(c - QPointF(arm, 0), c + QPointF(arm, 0));
     p.drawLine(c - QPointF(0, arm), c + QPointF(0, arm));
     p.restore();
@@ -411,7 +411,11 @@ QPixmap drawLauncherIcon(int command)
     const QString pick3 = QStringLiteral("Pick 3");
     switch (command) {
     case 2: {
-        text(p, top, QStringLiteral("RUN 25"), boldFont(9, true), kNavy);
+        // Set as two words with a tight gap so the label fits the tile.
+        text(p, QRectF(0, 1.5, 18, 11), QStringLiteral("RUN"), boldFont(10, true), kNavy,
+             Qt::AlignRight | Qt::AlignVCenter);
+        text(p, QRectF(19.5, 1.5, 12, 11), QStringLiteral("25"), boldFont(10, true), kNavy,
+             Qt::AlignLeft | Qt::AlignVCenter);
         const std::array<QColor, 3> colours{kRed, kGreen, kOrange};
         for (int i = 0; i < 3; ++i) {
             const QRectF box(5 + 8 * i, 16.5, 6, 8);
@@ -441,9 +445,9 @@ QPixmap drawLauncherIcon(int command)
         text(p, top, pick3, boldFont(9), kNavy);
         const std::array<QColor, 3> colours{kRed, kYellow, kGreen};
         for (int i = 0; i < 3; ++i)
-            ball(p, QPointF(5.5 + 10.5 * i, 21.5), 3.4, colours[std::size_t(i)]);
-        plus(p, QPointF(10.75, 21.5), 1.7, kInk);
-        plus(p, QPointF(21.25, 21.5), 1.7, kInk);
+            ball(p, QPointF(5.0 + 11.0 * i, 21.5), 3.2, colours[std::size_t(i)]);
+        plus(p, QPointF(10.5, 21.5), 2.1, kNavy);
+        plus(p, QPointF(21.5, 21.5), 2.1, kNavy);
         break;
     }
     case 7:

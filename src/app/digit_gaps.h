@@ -1,4 +1,6 @@
 #pragma once
+#include "app/history_file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -17,6 +19,7 @@ inline constexpr std::array<DigitPass, 10> DigitPasses{{{"CheckZeros", 0}, {"Che
 // Runs every pass over the history file. The counters must be 0 before (ClearAll).
 void RunDigitPasses();
 void RunDigitPassesOver(const QByteArray& historyBytes);
+void RunDigitPassesOver(const std::vector<history::LinePieces>& lines);
 
 // The overdue board: "4 - 23 games", green from 21 games on.
 QString BoardCaption(int digit, int games);

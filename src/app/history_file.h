@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -36,10 +37,44 @@ struct DrawPieces {
 };
 DrawPieces drawPieces(int lineNumber, QByteArrayView trimmedLine);
 
-// Reads the history file whole and hands every trimmed line, numbered from 1 for this pass,
-// to `visit`; the pass ends early when `visit` returns false. Throws when the file can't be read.
+// Hands every line of `content`, blanks trimmed and numbered from 1 for this pass, to
+// `visit(int lineNumber, QByteArrayView line)`; the pass ends early when `visit` returns false.
+// CR LF, CR or LF end a line.
+template <typename Visit>
+void forEachLineOf(const QByteArray& content, Visit&& visit)
+{
+    const char* p = content.constData();
+    const char* const end = p + content.size();
+    int number = 0;
+    while (p < end) {
+        const char* e = p;
+        while (e < end && *e != '\r' && *e != '\n')
+            ++e;
+        const char* b = p;
+        const char* t = e;
+        while (b < t && *b == ' ')
+            ++b;
+        while (t > b && t[-1] == ' ')
+            --t;
+        p = e;
+        if (p < end && *p == '\r')
+            ++p;
+        if (p < end && *p == '\n')
+            ++p;
+        if (!visit(++number, QByteArrayView(b, t - b)))
+            return;
+    }
+}
+
+// The same over the history file; throws when it can't be read.
 void forEachLine(const std::function<bool(int lineNumber, QByteArrayView line)>& visit);
-void forEachLineOf(const QByteArray& content, const std::function<bool(int, QByteArrayView)>& visit);
+
+// The pieces of every line of a history, in file order, for readers that walk it more than once.
+struct LinePieces {
+    char ball[3]; // '\0' where the line is too short
+    bool holdsDraw() const { return ball[0] >= '0' && ball[0] <= '9'; }
+};
+std::vector<LinePieces> linePiecesOf(const QByteArray& content);
 
 enum class AtNoDraw { Stop, Skip };
 

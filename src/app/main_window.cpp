@@ -144,6 +144,7 @@ void Form1::buildStrip()
             box->setReadOnly(true);
             box->setEnabled(false);
             box->setTextMargins(0, 0, 0, 0);
+            setBackColor(box, vb::White); // a text box's usual white, also while disabled
             setForeColor(box, vb::Black);
             row[ball] = box;
         }
@@ -193,9 +194,10 @@ void Form1::RefreshFigures()
     for (QLabel* header : headers_)
         setBackColor(header, vb::Green);
     WaitCursor wait;
-    const QByteArray history = history::readHistoryBytes(); // one reading serves every pass
-    strip_.Track10Over(history);
-    RunDigitPassesOver(history);
+    // One reading of the file serves the strip and every digit pass.
+    const std::vector<history::LinePieces> lines = history::linePiecesOf(history::readHistoryBytes());
+    strip_.Track10Over(lines);
+    RunDigitPassesOver(lines);
     PastDueByPosition();
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+#include "app/history_file.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+// A home folder holding a history of `draws` pseudo-random draws in the program's layout.
+inline void writeBenchHistory(int draws)
+{
+    QDir().mkpath(history::folderPath());
+    QByteArray text;
+    text.reserve(draws * 5);
+    unsigned x = 12345;
+    for (int i = 0; i < draws; ++i) {
+        // Every digit comes now and then, so no gap nears the counters' limit.
+        x = x * 1103515245u + 12345u;
+        const unsigned v = (x >> 8) % 1000;
+        text += char('0' + v / 100);
+        text += char('0' + v / 10 % 10);
+        text += char('0' + v % 10);
+        text += "\r\n";
+    }
+    history::writeMarker();
+    history::writeQuotedForm(text);
+}
+
+// main() for benchmarks that need widgets: offscreen, in a throw-away home folder.
+#define QUORVANE_BENCHMARK_MAIN()                                                                                      \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                                       \
+        QTemporaryDir home;                                                                                            \
+        qputenv("HOME", home.path().toLocal8Bit());                                                                    \
+        QApplication app(argc, argv);                                                                                  \
+        benchmark::Initialize(&argc, argv);                                                                            \
+        benchmark::RunSpecifiedBenchmarks();                                                                           \
+        benchmark::Shutdown();                                                                                         \
+        return 0;                                                                                                      \
+    }

@@ -1,0 +1,143 @@
+#include "support.h"
+
+#include "app/app_error.h"
+#include "app/history_file.h"
+
+#include <QFile>
+
+using history::AtNoDraw;
+
+namespace {
+using HistoryFile = HomeFixture;
+
+QList<QByteArray> drawsRead(AtNoDraw rule)
+{
+    QList<QByteArray> out;
+    history::forEachDraw(rule, [&](const history::DrawPieces& p) {
+        out << (p.ball[0].toByteArray() + p.ball[1].toByteArray() + p.ball[2].toByteArray());
+    });
+    return out;
+}
+} // namespace
+
+TEST_F(HistoryFile, WritesEveryFormByteForByte)
+{
+    QDir().mkpath(history::folderPath());
+    history::writeMarker();
+    EXPECT_EQ(readFile(history::markerPath()), QByteArray("0\r\n"));
+    history::writeBlankForm();
+    EXPECT_EQ(historyBytes(), QByteArray("\r\n"));
+    history::writeQuotedForm("");
+    EXPECT_EQ(historyBytes(), QByteArray("\"\"\r\n"));
+    history::writeQuotedForm("123\r\n456\r\n789\r\n");
+    EXPECT_EQ(historyBytes(), QByteArray("\"123\r\n456\r\n789\r\n\"\r\n"));
+    EXPECT_EQ(historyBytes().size(), 5 * 3 + 4);
+}
+
+TEST_F(HistoryFile, WholeFieldAndDrawsOfEveryState)
+{
+    struct Case {
+        QByteArray file, field;
+        QList<QByteArray> draws;
+    };
+    const Case cases[] = {
+        {"\r\n", "", {}},
+        {"\"\"\r\n", "", {}},
+        {"\"123\r\n\"\r\n", "123\r\n", {"123"}},
+        {"\"123\r\n456\r\n789\r\n\"\r\n", "123\r\n456\r\n789\r\n", {"123", "456", "789"}},
+        {"\"123  \n  456\n\"\n", "123  \n  456\n", {"123", "456"}}, // LF only, blanks trimmed
+    };
+    for (const Case& c : cases) {
+        writeHistory(c.file);
+        EXPECT_EQ(history::readWholeField(), c.field) << c.file.toStdString();
+        EXPECT_EQ(drawsRead(AtNoDraw::Stop), c.draws) << c.file.toStdString();
+        EXPECT_EQ(drawsRead(AtNoDraw::Skip), c.draws) << c.file.toStdString();
+    }
+}
+
+TEST_F(HistoryFile, StopAndSkipDifferOnlyAtALineWithoutADraw)
+{
+    writeHistory("\"123\r\n\r\n456\r\n\"\r\n");
+    EXPECT_EQ(drawsRead(AtNoDraw::Stop), QList<QByteArray>{"123"});
+    EXPECT_EQ(drawsRead(AtNoDraw::Skip), (QList<QByteArray>{"123", "456"}));
+}
+
+TEST_F(HistoryFile, ReadFailuresNameThePathAndTheReason)
+{
+    // No file at all.
+    QDir().mkpath(history::folderPath());
+    for (auto read : {+[] { history::readWholeField(); }, +[] { history::readHistoryBytes(); }}) {
+        try {
+            read();
+            ADD_FAILURE() << "no error";
+        } catch (const AppError& e) {
+            EXPECT_TRUE(e.text().contains(history::historyPath())) << e.text().toStdString();
+        }
+    }
+    // A folder in the file's place, an unreadable file, a zero-byte file.
+    QDir().mkpath(history::historyPath());
+    EXPECT_THROW(history::readWholeField(), AppError);
+    QDir(history::historyPath()).removeRecursively();
+
+    writeHistory("\"123\r\n\"\r\n");
+    QFile::setPermissions(history::historyPath(), QFileDevice::WriteOwner);
+    if (!QFile(history::historyPath()).open(QIODevice::ReadOnly)) // root reads anything
+        EXPECT_THROW(history::readWholeField(), AppError);
+    QFile::setPermissions(history::historyPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    writeHistory("");
+    EXPECT_THROW(history::readWholeField(), AppError);
+    EXPECT_TRUE(drawsRead(AtNoDraw::Stop).isEmpty()); // a pass simply finds no line
+}
+
+TEST_F(HistoryFile, FirstStartYesCreatesFolderMarkerAndBlankHistory)
+{
+    MessageBox::setNextAnswer(MsgAnswer::Yes);
+    EXPECT_TRUE(history::EnsureHistoryFolder(nullptr));
+    EXPECT_EQ(readFile(history::markerPath()), QByteArray("0\r\n"));
+    EXPECT_EQ(historyBytes(), QByteArray("\r\n"));
+    ASSERT_EQ(MessageBox::shown().size(), 2);
+    const ShownMessage& question = MessageBox::shown()[0];
+    EXPECT_EQ(question.text, QStringLiteral("You must create your history folder on your\r hard drive to Use Tallisk.\r"
+                                            "Do you want to create the folder %1 now ?")
+                                 .arg(history::folderPath()));
+    EXPECT_EQ(question.title, QStringLiteral("Quit"));
+    EXPECT_EQ(question.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(MessageBox::shown()[1].text, QStringLiteral("Your history folder has been created"));
+    EXPECT_EQ(MessageBox::shown()[1].title, QStringLiteral("Quorvane"));
+
+    MessageBox::clearShown(); // later starts ask nothing
+    EXPECT_TRUE(history::EnsureHistoryFolder(nullptr));
+    EXPECT_TRUE(MessageBox::shown().isEmpty());
+}
+
+TEST_F(HistoryFile, FirstStartNoCreatesNothing)
+{
+    MessageBox::setNextAnswer(MsgAnswer::No);
+    EXPECT_FALSE(history::EnsureHistoryFolder(nullptr));
+    EXPECT_FALSE(QFileInfo::exists(history::folderPath()));
+    EXPECT_EQ(shownTexts().last(), QStringLiteral("Your history could not be created Tallisk must close"));
+}
+
+TEST_F(HistoryFile, LostMarkerKeepsTheExistingHistory)
+{
+    writeHistory(quoted({"123", "456"}));
+    QFile::remove(history::markerPath());
+    MessageBox::setNextAnswer(MsgAnswer::Yes);
+    EXPECT_TRUE(history::EnsureHistoryFolder(nullptr));
+    EXPECT_EQ(historyBytes(), quoted({"123", "456"}));
+    EXPECT_TRUE(history::markerPresent());
+}
+
+TEST_F(HistoryFile, FolderThatCannotBeMadeEndsInTheClosingMessage)
+{
+    writeFile(history::folderPath(), "in the way");
+    MessageBox::setNextAnswer(MsgAnswer::Yes);
+    EXPECT_FALSE(history::EnsureHistoryFolder(nullptr));
+    const QStringList texts = shownTexts();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_TRUE(texts[1].contains(history::folderPath()));
+    EXPECT_EQ(texts[2], QStringLiteral("Your history could not be created Tallisk must close"));
+    EXPECT_EQ(readFile(history::folderPath()), QByteArray("in the way"));
+}
