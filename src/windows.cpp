@@ -1,8 +1,12 @@
 #include "app/main_window.h"
 #include "app/window_registry.h"
+#include "entry/entry_window.h"
+#include "pairs/pairs_window.h"
 
 // Every window of the program, by the name its launchers use.
 void registerAllWindows()
 {
     WindowRegistry::registerWindow(Form1::FormName, [] { return new Form1; });
+    WindowRegistry::registerWindow(Form2::FormName, [] { return new Form2; });
+    WindowRegistry::registerWindow(Form3::FormName, [] { return new Form3; });
 }

@@ -2,6 +2,7 @@
 
 #include "app/artwork.h"
 #include "app/digit_gaps.h"
+#include "app/form_controls.h"
 #include "app/guard.h"
 #include "app/history_file.h"
 #include "app/module1.h"
@@ -46,15 +47,6 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
     frame->setFont(font);
     setBackColor(frame, colour);
     return frame;
-}
-
-void makeLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, int width)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setGeometry(x1 == x2 ? QRect(tw(x1) - width / 2, tw(y1), width, tw(y2) - tw(y1))
-                               : QRect(tw(x1), tw(y1) - width / 2, tw(x2) - tw(x1), width));
-    setBackColor(line, vb::Grey);
 }
 
 } // namespace
@@ -151,9 +143,9 @@ void Form1::buildStrip()
         rows.push_back(row);
     }
     strip_ = RecentDrawsDisplay(std::move(rows));
-    makeLine(this, QStringLiteral("Line1"), 7200, 1680, 7200, 3360, 2);
-    makeLine(this, QStringLiteral("Line3"), 9480, 1680, 9480, 5160, 2);
-    makeLine(this, QStringLiteral("Line2"), 7200, 5160, 9480, 5160, 3);
+    new LineShape(this, QStringLiteral("Line1"), 7200, 1680, 7200, 3360, vb::Grey, 2);
+    new LineShape(this, QStringLiteral("Line3"), 9480, 1680, 9480, 5160, vb::Grey, 2);
+    new LineShape(this, QStringLiteral("Line2"), 7200, 5160, 9480, 5160, vb::Grey, 3);
 }
 
 void Form1::buildPictures()

@@ -29,8 +29,10 @@ void setBackColor(QWidget* w, uint32_t bgr)
     const QColor c = vbColor(bgr);
     p.setColor(backRole(w), c); // every colour group, so a disabled box keeps it too
     w->setPalette(p);
-    if (backRole(w) == QPalette::Window)
+    if (backRole(w) == QPalette::Window) {
+        w->setBackgroundRole(QPalette::Window); // option buttons and check boxes fill with Button otherwise
         w->setAutoFillBackground(true);
+    }
 }
 
 uint32_t backColor(const QWidget* w) { return toVb(w->palette().color(QPalette::Active, backRole(w))); }
