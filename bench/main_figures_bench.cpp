@@ -3,11 +3,8 @@
 #include "bench_support.h"
 
 #include "app/digit_gaps.h"
+#include "app/main_window.h"
 #include "app/module1.h"
-#include "app/recent_draws.h"
-
-#include <QLineEdit>
-#include <memory>
 
 namespace {
 
@@ -19,45 +16,26 @@ void PlainRead(benchmark::State& state)
 }
 BENCHMARK(PlainRead)->Unit(benchmark::kMicrosecond);
 
+// The computation: read, the strip's draws and the 30 counters.
 void RefreshFiguresComputation(benchmark::State& state)
 {
     writeBenchHistory(32767);
-    std::vector<std::unique_ptr<QLineEdit>> boxes;
-    std::vector<RecentDrawsDisplay::Row> rows(5);
-    for (auto& row : rows)
-        for (auto& box : row)
-            box = boxes.emplace_back(std::make_unique<QLineEdit>()).get();
-    RecentDrawsDisplay strip(rows);
     for (auto _ : state) {
         Module1.reset();
-        for (auto& box : boxes)
-            box->clear();
-        const auto lines = history::linePiecesOf(history::readHistoryBytes());
-        strip.Track10Over(lines);
-        RunDigitPassesOver(lines);
+        benchmark::DoNotOptimize(ReadMainFigures(history::readHistoryBytes(), 5));
     }
 }
 BENCHMARK(RefreshFiguresComputation)->Unit(benchmark::kMicrosecond);
 
-void SplitLines(benchmark::State& state)
+// The whole refresh button, with the captions, colours and boxes it writes.
+void RefreshButton(benchmark::State& state)
 {
     writeBenchHistory(32767);
-    const QByteArray bytes = history::readHistoryBytes();
+    Form1 window;
     for (auto _ : state)
-        benchmark::DoNotOptimize(history::linePiecesOf(bytes));
+        window.RefreshFigures();
 }
-BENCHMARK(SplitLines)->Unit(benchmark::kMicrosecond);
-
-void DigitPassesOnly(benchmark::State& state)
-{
-    writeBenchHistory(32767);
-    const auto lines = history::linePiecesOf(history::readHistoryBytes());
-    for (auto _ : state) {
-        Module1.reset();
-        RunDigitPassesOver(lines);
-    }
-}
-BENCHMARK(DigitPassesOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RefreshButton)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -118,45 +118,6 @@ DrawPieces drawPieces(int lineNumber, QByteArrayView line)
 
 void forEachLine(const std::function<bool(int, QByteArrayView)>& visit) { forEachLineOf(readHistoryBytes(), visit); }
 
-std::vector<LinePieces> linePiecesOf(const QByteArray& content)
-{
-    std::vector<LinePieces> lines;
-    lines.reserve(std::size_t(content.size() / 5 + 1));
-    const char* p = content.constData();
-    const char* const end = p + content.size();
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    // Past line 1 nearly every line is three digits and CR LF: take those directly.
-    auto general = [&](int number, QByteArrayView line) {
-        const DrawPieces draw = drawPieces(number, line);
-        LinePieces pieces{};
-        for (int i = 0; i < 3; ++i)
-            pieces.ball[i] = draw.ball[i].isEmpty() ? '\0' : draw.ball[i][0];
-        lines.push_back(pieces);
-        return false; // one line at a time
-    };
-    int number = 0;
-    while (p < end) {
-        ++number;
-        if (number > 1 && end - p >= 5 && p[3] == '\r' && p[4] == '\n' && digit(p[0]) && digit(p[1]) && digit(p[2])) {
-            lines.push_back({{p[0], p[1], p[2]}});
-            p += 5;
-            continue;
-        }
-        // Any other line: hand just this one line to the general reader.
-        const char* e = p;
-        while (e < end && *e != '\r' && *e != '\n')
-            ++e;
-        if (e < end && *e == '\r')
-            ++e;
-        if (e < end && *e == '\n')
-            ++e;
-        const QByteArray one = QByteArray::fromRawData(p, e - p);
-        forEachLineOf(one, [&](int, QByteArrayView line) { return general(number, line); });
-        p = e;
-    }
-    return lines;
-}
-
 void forEachDraw(AtNoDraw atNoDraw, const std::function<void(const DrawPieces&)>& visit)
 {
     forEachLine([&](int number, QByteArrayView line) {

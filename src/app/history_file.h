@@ -3,7 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
-#include <vector>
+
 
 class QWidget;
 
@@ -69,12 +69,52 @@ void forEachLineOf(const QByteArray& content, Visit&& visit)
 // The same over the history file; throws when it can't be read.
 void forEachLine(const std::function<bool(int lineNumber, QByteArrayView line)>& visit);
 
-// The pieces of every line of a history, in file order, for readers that walk it more than once.
+// The three characters a line gives for Ball 1-3, and whether it holds a draw.
 struct LinePieces {
     char ball[3]; // '\0' where the line is too short
-    bool holdsDraw() const { return ball[0] >= '0' && ball[0] <= '9'; }
+    bool holdsDraw() const { return isDigit(ball[0]); }
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 };
-std::vector<LinePieces> linePiecesOf(const QByteArray& content);
+
+// Hands the pieces of every line of `content`, in file order, to
+// `visit(int lineNumber, const LinePieces&)`; the pass ends early when `visit` returns false.
+template <typename Visit>
+void forEachLinePieces(const QByteArray& content, Visit&& visit)
+{
+    const char* p = content.constData();
+    const char* const end = p + content.size();
+    int number = 0;
+    while (p < end) {
+        ++number;
+        // Past line 1 nearly every line is three digits and CR LF: take those directly.
+        if (number > 1 && end - p >= 5 && p[3] == '\r' && p[4] == '\n' && LinePieces::isDigit(p[0])
+            && LinePieces::isDigit(p[1]) && LinePieces::isDigit(p[2])) {
+            const LinePieces pieces{{p[0], p[1], p[2]}};
+            p += 5;
+            if (!visit(number, pieces))
+                return;
+            continue;
+        }
+        // Any other line goes through the general rule, one line at a time.
+        const char* e = p;
+        while (e < end && *e != '\r' && *e != '\n')
+            ++e;
+        if (e < end && *e == '\r')
+            ++e;
+        if (e < end && *e == '\n')
+            ++e;
+        LinePieces pieces{};
+        forEachLineOf(QByteArray::fromRawData(p, e - p), [&](int, QByteArrayView line) {
+            const DrawPieces draw = drawPieces(number, line);
+            for (int i = 0; i < 3; ++i)
+                pieces.ball[i] = draw.ball[i].isEmpty() ? '\0' : draw.ball[i][0];
+            return false;
+        });
+        p = e;
+        if (!visit(number, pieces))
+            return;
+    }
+}
 
 enum class AtNoDraw { Stop, Skip };
 

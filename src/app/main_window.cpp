@@ -186,10 +186,7 @@ void Form1::RefreshFigures()
     for (QLabel* header : headers_)
         setBackColor(header, vb::Green);
     WaitCursor wait;
-    // One reading of the file serves the strip and every digit pass.
-    const std::vector<history::LinePieces> lines = history::linePiecesOf(history::readHistoryBytes());
-    strip_.Track10Over(lines);
-    RunDigitPassesOver(lines);
+    ReadStripAndDigitGaps(history::readHistoryBytes(), strip_);
     PastDueByPosition();
 }
 

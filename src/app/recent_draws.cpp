@@ -4,6 +4,17 @@
 
 #include <QLineEdit>
 
+std::vector<history::LinePieces> NewestDraws::oldestFirst() const
+{
+    const std::size_t rows = kept_.size();
+    const std::size_t kept = std::min(count_, rows);
+    std::vector<history::LinePieces> draws;
+    draws.reserve(kept);
+    for (std::size_t k = 0; k < kept; ++k)
+        draws.push_back(kept_[(next_ + rows - kept + k) % rows]);
+    return draws;
+}
+
 void RecentDrawsDisplay::ShiftBoxes()
 {
     // The bottom row drops out and its slot becomes the new top row.
@@ -16,9 +27,17 @@ void RecentDrawsDisplay::ShiftBoxes()
 
 void RecentDrawsDisplay::Track10() { Track10Over(history::readHistoryBytes()); }
 
-void RecentDrawsDisplay::Track10Over(const QByteArray& historyBytes) { Track10Over(history::linePiecesOf(historyBytes)); }
+void RecentDrawsDisplay::Track10Over(const QByteArray& historyBytes)
+{
+    NewestDraws draws(boxes_.size());
+    history::forEachLinePieces(historyBytes, [&](int, const history::LinePieces& line) {
+        draws.take(line);
+        return line.holdsDraw();
+    });
+    Track10From(draws);
+}
 
-void RecentDrawsDisplay::Track10Over(const std::vector<history::LinePieces>& lines)
+void RecentDrawsDisplay::Track10From(const NewestDraws& draws)
 {
     if (boxes_.empty())
         return;
@@ -28,19 +47,10 @@ void RecentDrawsDisplay::Track10Over(const std::vector<history::LinePieces>& lin
         for (int ball = 0; ball < 3; ++ball)
             ring_[r].text[ball] = boxes_[r][ball]->text();
 
-    // The pass ends at the first line without a draw; of the draws before it only the last
-    // rowCount() can still be on show, so only those need to go through ShiftBoxes.
-    std::size_t stop = 0;
-    while (stop < lines.size() && lines[stop].holdsDraw())
-        ++stop;
-    const std::size_t first = stop > boxes_.size() ? stop - boxes_.size() : 0;
-    for (std::size_t i = first; i < stop; ++i) {
-        const history::LinePieces& line = lines[i];
+    for (const history::LinePieces& line : draws.oldestFirst()) {
         // Only Ball 1 decides; any other non-digit shows as 0.
-        for (int ball = 0; ball < 3; ++ball) {
-            const char c = line.ball[ball];
-            Module1.CurrentDraw[ball] = c >= '0' && c <= '9' ? c - '0' : 0;
-        }
+        for (int ball = 0; ball < 3; ++ball)
+            Module1.CurrentDraw[ball] = history::LinePieces::isDigit(line.ball[ball]) ? line.ball[ball] - '0' : 0;
         ShiftBoxes();
     }
 

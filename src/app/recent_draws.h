@@ -7,8 +7,34 @@
 
 class QLineEdit;
 
+// The newest draws of one reading pass, up to the first line without a draw, where the pass
+// stops. Only the last `rows` of them can be on show, so only those are kept.
+class NewestDraws {
+public:
+    explicit NewestDraws(std::size_t rows) : kept_(rows) {}
+    void take(const history::LinePieces& line)
+    {
+        if (stopped_ || kept_.empty())
+            return;
+        if (!line.holdsDraw()) {
+            stopped_ = true;
+            return;
+        }
+        kept_[next_] = line;
+        next_ = next_ + 1 == kept_.size() ? 0 : next_ + 1;
+        ++count_;
+    }
+    // The draws kept, oldest first.
+    std::vector<history::LinePieces> oldestFirst() const;
+
+private:
+    std::vector<history::LinePieces> kept_; // a ring; next_ is where the next draw goes
+    std::size_t next_ = 0;
+    std::size_t count_ = 0;
+    bool stopped_ = false;
+};
+
 // A recent-draws display: rows of three boxes (Ball 1-3), row 0 the newest draw.
-// The reader works on a copy of the rows and writes them to the boxes once at the end.
 class RecentDrawsDisplay {
 public:
     using Row = std::array<QLineEdit*, 3>;
@@ -18,7 +44,8 @@ public:
     // first line without a draw. Rows no draw reaches keep their text, moved down.
     void Track10();
     void Track10Over(const QByteArray& historyBytes);
-    void Track10Over(const std::vector<history::LinePieces>& lines);
+    // The same from draws a caller's own reading pass collected.
+    void Track10From(const NewestDraws& draws);
 
     // Moves every row down one and writes CurrentDraw into the top row.
     void ShiftBoxes();
@@ -27,6 +54,7 @@ public:
     const std::vector<Row>& rows() const { return boxes_; }
 
 private:
+    // The rows as the reader works on them; written to the boxes once at the end.
     struct RowText {
         bool isDraw = false;
         std::array<int, 3> draw{};
