@@ -37,33 +37,40 @@ struct DrawPieces {
 };
 DrawPieces drawPieces(int lineNumber, QByteArrayView trimmedLine);
 
+namespace detail {
+// The line that starts at p: its text with the blanks at both ends removed, and where the next
+// line starts. CR LF, CR or LF end a line.
+inline QByteArrayView lineAt(const char*& p, const char* end)
+{
+    const char* e = p;
+    while (e < end && *e != '\r' && *e != '\n')
+        ++e;
+    const char* b = p;
+    const char* t = e;
+    while (b < t && *b == ' ')
+        ++b;
+    while (t > b && t[-1] == ' ')
+        --t;
+    p = e;
+    if (p < end && *p == '\r')
+        ++p;
+    if (p < end && *p == '\n')
+        ++p;
+    return QByteArrayView(b, t - b);
+}
+} // namespace detail
+
 // Hands every line of `content`, blanks trimmed and numbered from 1 for this pass, to
 // `visit(int lineNumber, QByteArrayView line)`; the pass ends early when `visit` returns false.
-// CR LF, CR or LF end a line.
 template <typename Visit>
 void forEachLineOf(const QByteArray& content, Visit&& visit)
 {
     const char* p = content.constData();
     const char* const end = p + content.size();
     int number = 0;
-    while (p < end) {
-        const char* e = p;
-        while (e < end && *e != '\r' && *e != '\n')
-            ++e;
-        const char* b = p;
-        const char* t = e;
-        while (b < t && *b == ' ')
-            ++b;
-        while (t > b && t[-1] == ' ')
-            --t;
-        p = e;
-        if (p < end && *p == '\r')
-            ++p;
-        if (p < end && *p == '\n')
-            ++p;
-        if (!visit(++number, QByteArrayView(b, t - b)))
+    while (p < end)
+        if (!visit(++number, detail::lineAt(p, end)))
             return;
-    }
 }
 
 // The same over the history file; throws when it can't be read.
@@ -95,22 +102,11 @@ void forEachLinePieces(const QByteArray& content, Visit&& visit)
                 return;
             continue;
         }
-        // Any other line goes through the general rule, one line at a time.
-        const char* e = p;
-        while (e < end && *e != '\r' && *e != '\n')
-            ++e;
-        if (e < end && *e == '\r')
-            ++e;
-        if (e < end && *e == '\n')
-            ++e;
+        // Any other line goes through the general rule.
+        const DrawPieces draw = drawPieces(number, detail::lineAt(p, end));
         LinePieces pieces{};
-        forEachLineOf(QByteArray::fromRawData(p, e - p), [&](int, QByteArrayView line) {
-            const DrawPieces draw = drawPieces(number, line);
-            for (int i = 0; i < 3; ++i)
-                pieces.ball[i] = draw.ball[i].isEmpty() ? '\0' : draw.ball[i][0];
-            return false;
-        });
-        p = e;
+        for (int i = 0; i < 3; ++i)
+            pieces.ball[i] = draw.ball[i].isEmpty() ? '\0' : draw.ball[i][0];
         if (!visit(number, pieces))
             return;
     }

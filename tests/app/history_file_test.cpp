@@ -141,3 +141,26 @@ TEST_F(HistoryFile, FolderThatCannotBeMadeEndsInTheClosingMessage)
     EXPECT_EQ(texts[2], QStringLiteral("Your history could not be created Tallisk must close"));
     EXPECT_EQ(readFile(history::folderPath()), QByteArray("in the way"));
 }
+
+TEST(HistoryLines, PiecesAgreeWithTheLineRuleOnHandEditedLines)
+{
+    // Every shape of line: the quoted first line, plain draws, blanks around, short lines,
+    // letters, CR or LF alone, a last line without its line end.
+    const QByteArray file = "\"123\r\n456\r\n 78 9 \r\n7\r\n12x\r\n\r\n\"\"\r\n999\n000\r111\r\n\"\r\n42";
+    QList<QByteArray> byRule, byPieces;
+    history::forEachLineOf(file, [&](int number, QByteArrayView line) {
+        const history::DrawPieces p = history::drawPieces(number, line);
+        byRule << (p.ball[0].toByteArray() + '|' + p.ball[1].toByteArray() + '|' + p.ball[2].toByteArray());
+        return true;
+    });
+    history::forEachLinePieces(file, [&](int, const history::LinePieces& p) {
+        QByteArray s;
+        for (int i = 0; i < 3; ++i)
+            s += (p.ball[i] ? QByteArray(1, p.ball[i]) : QByteArray()) + (i < 2 ? "|" : "");
+        byPieces << s;
+        return true;
+    });
+    EXPECT_EQ(byPieces, byRule);
+    EXPECT_EQ(byRule.size(), 12);
+    EXPECT_EQ(byRule[2], QByteArray("7|8| ")); // trimmed at the ends only
+}
