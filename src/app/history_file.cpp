@@ -86,7 +86,10 @@ QByteArray readHistoryBytes()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("Could not read %1: %2").arg(path, file.errorString()));
-    return file.readAll();
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw AppError(QStringLiteral("Could not read %1: %2").arg(path, file.errorString()));
+    return bytes;
 }
 
 QByteArray readWholeField()

@@ -43,7 +43,7 @@ void PictureBox::clear()
     update();
 }
 
-void PictureBox::refresh() { update(); }
+void PictureBox::refresh() { repaint(); }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {

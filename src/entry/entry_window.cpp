@@ -317,6 +317,7 @@ void Form2::load()
         return;
     }
     onScanHistoryClick();
+    Option[15]->setFocus(); // the first control in tab order
 }
 
 void Form2::onScanHistoryClick()

@@ -113,6 +113,7 @@ TEST_F(EntryWindow, LoadShowsTheNewestDrawsAndTheirTotals)
         {"three", quoted({"123", "456", "789"}), 3, {"789", "456", "123"},
          {"0", "1", "1", "1", "1", "1", "1", "1", "1", "1"}},
         {"777", quoted({"777"}), 1, {"777"}, {"0", "0", "0", "0", "0", "0", "0", "3", "0", "0"}},
+        {"24", manyDraws(24), 24, {}, {}},
         {"25", manyDraws(25), 25, {}, {}},
         {"30", manyDraws(30), 30, {}, {}},
     };
@@ -123,21 +124,22 @@ TEST_F(EntryWindow, LoadShowsTheNewestDrawsAndTheirTotals)
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Last 25 Games"));
         const QStringList rows = board(w);
         EXPECT_EQ(rows.size(), std::min(c.draws, 25)) << c.what;
-        if (c.draws < 25) {
+        if (!c.rows.isEmpty() || c.draws == 0) {
             EXPECT_EQ(rows, c.rows) << c.what;
             EXPECT_EQ(totals(w), c.totals) << c.what;
         } else {
             // Row 1 the newest draw, row 25 the 25th newest; older ones are neither shown nor counted.
             EXPECT_EQ(rows.first(), drawNumber(c.draws - 1)) << c.what;
-            EXPECT_EQ(rows.last(), drawNumber(c.draws - 25)) << c.what;
+            EXPECT_EQ(rows.last(), drawNumber(std::max(c.draws - 25, 0))) << c.what;
             int sum = 0;
             for (const QString& t : totals(w))
                 sum += t.toInt();
-            EXPECT_EQ(sum, 75) << c.what;
+            EXPECT_EQ(sum, 3 * std::min(c.draws, 25)) << c.what;
         }
         EXPECT_TRUE(yellowBoxes(w).isEmpty());
         EXPECT_FALSE(optionSelected(w));
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(w->focusWidget(), w->findChild<QWidget*>(QStringLiteral("Option15"))) << "first in tab order";
         WindowRegistry::closeAll();
     }
     EXPECT_TRUE(MessageBox::shown().isEmpty());
@@ -307,6 +309,42 @@ TEST_F(EntryWindow, DeleteLastWritesTheHistoryLayout)
     EXPECT_EQ(asked.title, QStringLiteral("Quit"));
     EXPECT_EQ(asked.icon, MsgIcon::Exclamation);
     EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
+}
+
+TEST_F(EntryWindow, DeleteLastChangesNothingOnNoAndKeepsTheBoardOfAnEmptiedFile)
+{
+    writeHistory(quoted({"123", "456", "789"}));
+    Form1* main = WindowRegistry::show<Form1>();
+    Form2* w = open();
+    MessageBox::setNextAnswer(MsgAnswer::No);
+    click(w, "Command5");
+    EXPECT_EQ(historyBytes(), quoted({"123", "456", "789"}));
+    EXPECT_EQ(WindowRegistry::find<Form1>(), main) << "not reloaded";
+
+    // The file was emptied behind the window's back: the blank form is written, the board stays.
+    writeHistory("\r\n");
+    MessageBox::setNextAnswer(MsgAnswer::Yes);
+    click(w, "Command5");
+    EXPECT_EQ(historyBytes(), QByteArray("\r\n"));
+    EXPECT_EQ(board(w), (QStringList{"789", "456", "123"}));
+}
+
+TEST_F(EntryWindow, SaveThatFailsToWriteBringsTheMainWindowBack)
+{
+    writeHistory(quoted({"123"}));
+    WindowRegistry::show<Form1>();
+    Form2* w = open();
+    // A history the program can read but not replace: the kernel's own read-only text.
+    QFile::remove(history::historyPath());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/version"), history::historyPath()));
+    save(w, QStringLiteral("456"));
+    ASSERT_FALSE(MessageBox::shown().isEmpty());
+    EXPECT_EQ(MessageBox::shown().last().icon, MsgIcon::Critical);
+    EXPECT_TRUE(MessageBox::shown().last().text.contains(history::historyPath()));
+    EXPECT_NE(WindowRegistry::find<Form1>(), nullptr);
+    EXPECT_EQ(WindowRegistry::find<Form2>(), w);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(board(w), QStringList{"123"});
 }
 
 TEST_F(EntryWindow, DeleteLastOfTheOnlyDrawLeavesAnEmptyBoardWithZeroTotals)
