@@ -53,10 +53,7 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
 
 Form1::Form1() : AppWindow(FormName)
 {
-    setWindowTitle(QStringLiteral("Tardivue"));
-    setWindowIcon(art::windowIcon());
-    resize(tw(10020), tw(5910));
-    setBackColor(this, vb::Blue);
+    setUpForm(QStringLiteral("Tardivue"), 10020, 5910);
     makePicture(this, QStringLiteral("BackgroundPicture"), art::backgroundPicture(), QRect(0, 0, 120, 90));
     buildPictures();
     buildLaunchers();
@@ -127,17 +124,12 @@ void Form1::buildStrip()
         for (int ball = 0; ball < 3; ++ball) {
             makePicture(this, QStringLiteral("%1(%2)").arg(ballArrays[ball]).arg(i), art::stripBall(),
                         twRect(StripBallLeft[ball], 1680 + 720 * (i - 1), 600, 600));
-            auto* box = new QLineEdit(this);
-            box->setObjectName(QStringLiteral("%1(%2)").arg(boxArrays[ball]).arg(i));
-            box->setGeometry(twRect(StripBoxLeft[ball], 1800 + 720 * (i - 1), 255, 330));
+            QLineEdit* box = makeDisplayBox(this, QStringLiteral("%1(%2)").arg(boxArrays[ball]).arg(i),
+                                            twRect(StripBoxLeft[ball], 1800 + 720 * (i - 1), 255, 330), Qt::AlignCenter);
             box->setFrame(false);
-            box->setAlignment(Qt::AlignCenter);
             box->setFont(digitFont);
-            box->setReadOnly(true);
-            box->setEnabled(false);
             box->setTextMargins(0, 0, 0, 0);
             setBackColor(box, vb::White); // a text box's usual white, also while disabled
-            setForeColor(box, vb::Black);
             row[ball] = box;
         }
         rows.push_back(row);

@@ -47,6 +47,18 @@ void setForeColor(QWidget* w, uint32_t bgr)
     w->setPalette(p);
 }
 
+QLineEdit* makeDisplayBox(QWidget* parent, const QString& name, const QRect& place, Qt::Alignment alignment)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setAlignment(alignment);
+    box->setReadOnly(true);
+    box->setEnabled(false);
+    setForeColor(box, vb::Black);
+    return box;
+}
+
 QFont vbFont(const QString& family, double points, bool bold)
 {
     QFont f(family);

@@ -7,6 +7,7 @@
 
 class QWidget;
 class QLabel;
+class QLineEdit;
 
 // Places and sizes are given in twips: 15 twips make one pixel at 96 dpi.
 constexpr int tw(int twips) { return (twips + 7) / 15; }
@@ -31,6 +32,10 @@ uint32_t toVb(const QColor& c);
 void setBackColor(QWidget* w, uint32_t bgr);
 uint32_t backColor(const QWidget* w);
 void setForeColor(QWidget* w, uint32_t bgr);
+
+// A display box: a text box the user can neither focus nor edit, its figure in black.
+QLineEdit* makeDisplayBox(QWidget* parent, const QString& name, const QRect& place,
+                          Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 // A font by its point size at 96 dpi ("Arial", 9.75, bold).
 QFont vbFont(const QString& family, double points, bool bold = false);

@@ -1,6 +1,8 @@
 #include "app/window_registry.h"
 
 #include "app/app_error.h"
+#include "app/artwork.h"
+#include "app/ui.h"
 #include "app/guard.h"
 
 #include <QCloseEvent>
@@ -26,6 +28,14 @@ AppWindow::AppWindow(const QString& formName) : QWidget(nullptr), formName_(form
     // Minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+void AppWindow::setUpForm(const QString& caption, int widthTwips, int heightTwips)
+{
+    setWindowTitle(caption);
+    setWindowIcon(art::windowIcon());
+    resize(tw(widthTwips), tw(heightTwips));
+    setBackColor(this, vb::Blue);
 }
 
 void AppWindow::closeForm()

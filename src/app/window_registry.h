@@ -15,6 +15,9 @@ public:
     // Runs once, before the window is first shown.
     virtual void load() {}
 
+    // The design look every window shares: caption, icon, client size in twips, blue background.
+    void setUpForm(const QString& caption, int widthTwips, int heightTwips);
+
     // Closes the window; during load() it only marks it, and the registry drops it afterwards.
     void closeForm();
     bool closedDuringLoad() const { return closedInLoad_; }

@@ -1,6 +1,5 @@
 #include "entry/entry_window.h"
 
-#include "app/artwork.h"
 #include "app/form_controls.h"
 #include "app/guard.h"
 #include "app/history_file.h"
@@ -155,23 +154,11 @@ QLineEdit* makeBox(QWidget* parent, int number, const QRect& place)
     return box;
 }
 
-// A display box: disabled and locked, black text.
-void makeDisplay(QLineEdit* box, Qt::Alignment alignment)
-{
-    box->setAlignment(alignment);
-    box->setReadOnly(true);
-    box->setEnabled(false);
-    setForeColor(box, vb::Black);
-}
-
 } // namespace
 
 Form2::Form2() : AppWindow(FormName)
 {
-    setWindowTitle(QStringLiteral("Last 25 Games"));
-    setWindowIcon(art::windowIcon());
-    resize(tw(10350), tw(7005));
-    setBackColor(this, vb::Blue);
+    setUpForm(QStringLiteral("Last 25 Games"), 10350, 7005);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
     buildBoard();
@@ -191,10 +178,10 @@ void Form2::buildBoard()
         RecentDrawsDisplay::Row boxes{};
         for (int ball = 0; ball < 3; ++ball) {
             const int number = 3 * row + ball + 1;
-            QLineEdit* box = makeBox(this, number, twRect(BoardColumnLeft[ball], 600 + 240 * row, 195, 195));
+            QLineEdit* box = makeDisplayBox(this, QStringLiteral("Text%1").arg(number),
+                                            twRect(BoardColumnLeft[ball], 600 + 240 * row, 195, 195), Qt::AlignCenter);
             box->setFrame(false);
             box->setTextMargins(0, 0, 0, 0);
-            makeDisplay(box, Qt::AlignCenter);
             Text[number] = boxes[ball] = box;
         }
         rows.push_back(boxes);
@@ -207,8 +194,8 @@ void Form2::buildTotals()
     for (int digit = 0; digit < 10; ++digit) {
         const int left = TotalLeft[digit % 5];
         const int top = digit < 5 ? 4920 : 5760;
-        QLineEdit* box = makeBox(this, FirstTotal + digit, twRect(left, top, 495, 285));
-        makeDisplay(box, Qt::AlignRight | Qt::AlignVCenter);
+        QLineEdit* box = makeDisplayBox(this, QStringLiteral("Text%1").arg(FirstTotal + digit),
+                                        twRect(left, top, 495, 285), Qt::AlignRight | Qt::AlignVCenter);
         Text[FirstTotal + digit] = box;
 
         auto* caption = new QLabel(QString::number(digit), this);

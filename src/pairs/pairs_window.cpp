@@ -58,10 +58,8 @@ uint32_t systemWindowBackground() { return toVb(QApplication::palette().color(QP
 
 Form3::Form3() : AppWindow(FormName)
 {
-    setWindowTitle(QStringLiteral("Front And Back Pairs Tracking"));
-    setWindowIcon(art::windowIcon());
-    setGeometry(twRect(330, 555, 8055, 5490));
-    setBackColor(this, vb::Blue);
+    setUpForm(QStringLiteral("Front And Back Pairs Tracking"), 8055, 5490);
+    move(tw(330), tw(555));
     buildHeader();
     buildOptions();
     buildGrid();
@@ -115,11 +113,8 @@ void Form3::buildGrid()
     for (int t = 0; t < 10; ++t)
         for (int u = 0; u < 10; ++u) {
             const int n = 10 * t + u + 1;
-            auto* cell = new QLineEdit(this);
-            cell->setObjectName(QStringLiteral("Text%1").arg(n));
-            cell->setGeometry(twRect(columnLeft(t), rowTop(u), 615, 285));
-            cell->setEnabled(false);
-            setForeColor(cell, vb::Black);
+            QLineEdit* cell =
+                makeDisplayBox(this, QStringLiteral("Text%1").arg(n), twRect(columnLeft(t), rowTop(u), 615, 285));
             setBackColor(cell, bandedRow(u) ? PaleYellow : plain);
             cells_[std::size_t(n - 1)] = cell;
         }
