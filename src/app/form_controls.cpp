@@ -41,6 +41,6 @@ void LineShape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, width_ == 1 && from_.x() != to_.x() && from_.y() != to_.y());
-    p.setPen(QPen(vbColor(colour_), width_, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(colourFromBgr(colour_), width_, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(from_, to_);
 }

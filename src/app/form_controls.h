@@ -1,5 +1,7 @@
 #pragma once
+#include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 #include <cstdint>
 
@@ -34,3 +36,16 @@ private:
     uint32_t colour_;
     int width_;
 };
+
+// Option buttons and check boxes are drawn as one coloured band: a click anywhere on the band
+// acts on the control, not only on its indicator and caption. Keyboard use is unchanged.
+template <typename Button>
+class BandButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+using OptionButton = BandButton<QRadioButton>;
+using CheckBox = BandButton<QCheckBox>;

@@ -64,8 +64,8 @@ Form1::Form1() : AppWindow(FormName)
 void Form1::buildLaunchers()
 {
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Open Tracking Apps"),
-                       twRect(Frame1Left, Frame1Top, 3015, 1815), vb::LightGrey,
-                       vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+                       twRect(Frame1Left, Frame1Top, 3015, 1815), colours::LightGrey,
+                       designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     for (const Launcher& l : Launchers) {
         const bool inFrame = l.command != 1;
         QWidget* parent = inFrame ? static_cast<QWidget*>(Frame1) : this;
@@ -82,23 +82,23 @@ void Form1::buildLaunchers()
     Command10 = makePictureButton(this, QStringLiteral("Command10"), art::loadHistoryPicture(),
                                   QStringLiteral("Load winning number history from save file"),
                                   twRect(5040, 2520, 1995, 825));
-    setBackColor(Command10, vb::Grey);
+    setBackColor(Command10, colours::Grey);
     onEvent(Command10, &QPushButton::clicked, this, [this] { RefreshFigures(); });
 }
 
 void Form1::buildBoard()
 {
-    const QFont bold = vbFont(QStringLiteral("Arial"), 9.75, true);
+    const QFont bold = designFont(QStringLiteral("Arial"), 9.75, true);
     Frame2 = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral(" Numbers 0-9   -  Games Since Picked"),
-                       twRect(Frame2Left, Frame2Top, 4455, 3375), vb::LightBlue, bold);
-    const QFont plain = vbFont(QStringLiteral("Arial"), 8.25);
+                       twRect(Frame2Left, Frame2Top, 4455, 3375), colours::LightBlue, bold);
+    const QFont plain = designFont(QStringLiteral("Arial"), 8.25);
     for (int ball = 0; ball < 3; ++ball) {
         auto* header = new QLabel(QStringLiteral("Ball %1").arg(ball + 1), Frame2);
         header->setObjectName(QStringLiteral("Label%1").arg(37 + ball));
         header->setGeometry(twRect(BallColumnLeft[ball], 360, 1095, 255));
         header->setAlignment(Qt::AlignCenter);
         header->setFont(bold);
-        setBackColor(header, vb::Green);
+        setBackColor(header, colours::Green);
         headers_[ball] = header;
         for (int digit = 0; digit < 10; ++digit) {
             auto* label = new QLabel(Frame2);
@@ -107,7 +107,7 @@ void Form1::buildBoard()
             label->setGeometry(twRect(BallColumnLeft[ball], 810 + 240 * digit, 1095, 225));
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             label->setFont(plain);
-            setBackColor(label, vb::White);
+            setBackColor(label, colours::White);
             board_[ball][digit] = label;
         }
     }
@@ -116,7 +116,7 @@ void Form1::buildBoard()
 void Form1::buildStrip()
 {
     std::vector<RecentDrawsDisplay::Row> rows;
-    const QFont digitFont = vbFont(QStringLiteral("Arial"), 14.25, true);
+    const QFont digitFont = designFont(QStringLiteral("Arial"), 14.25, true);
     const QStringList boxArrays = {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3")};
     const QStringList ballArrays = {QStringLiteral("Picture2"), QStringLiteral("Picture3"), QStringLiteral("Picture4")};
     for (int i = 1; i <= 5; ++i) {
@@ -129,15 +129,15 @@ void Form1::buildStrip()
             box->setFrame(false);
             box->setFont(digitFont);
             box->setTextMargins(0, 0, 0, 0);
-            setBackColor(box, vb::White); // a text box's usual white, also while disabled
+            setBackColor(box, colours::White); // a text box's usual white, also while disabled
             row[ball] = box;
         }
         rows.push_back(row);
     }
     strip_ = RecentDrawsDisplay(std::move(rows));
-    new LineShape(this, QStringLiteral("Line1"), 7200, 1680, 7200, 3360, vb::Grey, 2);
-    new LineShape(this, QStringLiteral("Line3"), 9480, 1680, 9480, 5160, vb::Grey, 2);
-    new LineShape(this, QStringLiteral("Line2"), 7200, 5160, 9480, 5160, vb::Grey, 3);
+    new LineShape(this, QStringLiteral("Line1"), 7200, 1680, 7200, 3360, colours::Grey, 2);
+    new LineShape(this, QStringLiteral("Line3"), 9480, 1680, 9480, 5160, colours::Grey, 2);
+    new LineShape(this, QStringLiteral("Line2"), 7200, 5160, 9480, 5160, colours::Grey, 3);
 }
 
 void Form1::buildPictures()
@@ -146,13 +146,13 @@ void Form1::buildPictures()
     makePicture(this, QStringLiteral("Picture6"), art::ballTubes(), twRect(4920, 3360, 2310, 2250));
     Picture1 = new ClickablePicture(this, QStringLiteral("Picture1"), art::logo(), QStringLiteral("Help and home page"));
     Picture1->setGeometry(twRect(9480, 120, 495, 495));
-    setBackColor(Picture1, vb::Blue);
+    setBackColor(Picture1, colours::Blue);
     onEvent(Picture1, &ClickablePicture::clicked, this, [this] { onLogoClick(); });
 }
 
 void Form1::load()
 {
-    setBackColor(this, vb::Blue);
+    setBackColor(this, colours::Blue);
     ClearAll();
     if (!history::EnsureHistoryFolder(this)) {
         closeForm();
@@ -174,9 +174,9 @@ void Form1::RefreshFigures()
     ClearAll();
     for (QLabel* label : findChildren<QLabel*>())
         if (label->objectName().startsWith(QLatin1String("Label")))
-            setBackColor(label, vb::White);
+            setBackColor(label, colours::White);
     for (QLabel* header : headers_)
-        setBackColor(header, vb::Green);
+        setBackColor(header, colours::Green);
     WaitCursor wait;
     ReadStripAndDigitGaps(history::readHistoryBytes(), strip_);
     PastDueByPosition();
@@ -195,7 +195,7 @@ void Form1::ShiftHotNums(int ball)
         const int games = Module1.BallDigitGaps[digit][ball];
         board_[ball][digit]->setText(BoardCaption(digit, games));
         if (games >= OverdueFrom)
-            setBackColor(board_[ball][digit], vb::Green);
+            setBackColor(board_[ball][digit], colours::Green);
     }
 }
 

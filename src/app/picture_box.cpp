@@ -32,14 +32,14 @@ QPoint PictureBox::toPixel(QPointF user) const
 void PictureBox::drawLine(QPointF from, QPointF to)
 {
     QPainter p(&image_);
-    p.setPen(QPen(vbColor(drawColor_), drawWidth_, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(colourFromBgr(drawColor_), drawWidth_, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(toPixel(from), toPixel(to));
     update();
 }
 
 void PictureBox::clear()
 {
-    image_.fill(vbColor(backColor_));
+    image_.fill(colourFromBgr(backColor_));
     update();
 }
 

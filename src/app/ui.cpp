@@ -5,12 +5,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 #include <cmath>
 
-QColor vbColor(uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
-uint32_t toVb(const QColor& c) { return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16); }
+QColor colourFromBgr(uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
+uint32_t bgrOf(const QColor& c) { return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16); }
 
 namespace {
 QPalette::ColorRole backRole(const QWidget* w)
@@ -26,7 +29,7 @@ QPalette::ColorRole backRole(const QWidget* w)
 void setBackColor(QWidget* w, uint32_t bgr)
 {
     QPalette p = w->palette();
-    const QColor c = vbColor(bgr);
+    const QColor c = colourFromBgr(bgr);
     p.setColor(backRole(w), c); // every colour group, so a disabled box keeps it too
     w->setPalette(p);
     if (backRole(w) == QPalette::Window) {
@@ -35,12 +38,12 @@ void setBackColor(QWidget* w, uint32_t bgr)
     }
 }
 
-uint32_t backColor(const QWidget* w) { return toVb(w->palette().color(QPalette::Active, backRole(w))); }
+uint32_t backColor(const QWidget* w) { return bgrOf(w->palette().color(QPalette::Active, backRole(w))); }
 
 void setForeColor(QWidget* w, uint32_t bgr)
 {
     QPalette p = w->palette();
-    const QColor c = vbColor(bgr);
+    const QColor c = colourFromBgr(bgr);
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             p.setColor(group, role, c);
@@ -55,11 +58,11 @@ QLineEdit* makeDisplayBox(QWidget* parent, const QString& name, const QRect& pla
     box->setAlignment(alignment);
     box->setReadOnly(true);
     box->setEnabled(false);
-    setForeColor(box, vb::Black);
+    setForeColor(box, colours::Black);
     return box;
 }
 
-QFont vbFont(const QString& family, double points, bool bold)
+QFont designFont(const QString& family, double points, bool bold)
 {
     QFont f(family);
     f.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
@@ -67,12 +70,48 @@ QFont vbFont(const QString& family, double points, bool bold)
     return f;
 }
 
+namespace {
+// Fusion, but buttons and frames are flat in their own colour: the style's gradients and panel
+// shading would show other colours than the ones the windows were designed with.
+class FlatDesignStyle : public QProxyStyle {
+public:
+    FlatDesignStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        switch (element) {
+        case PE_PanelButtonCommand: {
+            const QRect r = option->rect.adjusted(0, 0, -1, -1);
+            const QColor face = option->palette.color(QPalette::Button);
+            painter->save();
+            painter->setPen(option->palette.color(QPalette::Shadow));
+            painter->setBrush(option->state & State_Sunken ? face.darker(115) : face);
+            painter->drawRect(r);
+            painter->restore();
+            return;
+        }
+        case PE_FrameGroupBox: {
+            painter->save();
+            painter->setPen(option->palette.color(QPalette::Dark));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+            return;
+        }
+        default:
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+};
+} // namespace
+
 void setupApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new FlatDesignStyle);
     // The layouts were drawn with these faces; Liberation Sans has the same metrics.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QApplication::setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QApplication::setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
 }

@@ -14,7 +14,7 @@ constexpr int tw(int twips) { return (twips + 7) / 15; }
 inline QRect twRect(int left, int top, int width, int height) { return {tw(left), tw(top), tw(width), tw(height)}; }
 
 // Colours are given as 0x00BBGGRR.
-namespace vb {
+namespace colours {
 constexpr uint32_t Blue = 0x00FF0000;
 constexpr uint32_t White = 0x00FFFFFF;
 constexpr uint32_t Green = 0x0000FF00;
@@ -25,8 +25,8 @@ constexpr uint32_t Grey = 0x00C0C0C0;
 constexpr uint32_t LightGrey = 0x00E0E0E0;
 constexpr uint32_t LightBlue = 0x00FFC0C0;
 }
-QColor vbColor(uint32_t bgr);
-uint32_t toVb(const QColor& c);
+QColor colourFromBgr(uint32_t bgr);
+uint32_t bgrOf(const QColor& c);
 
 // The background colour of a window, frame, label, text box or button, set and read back alike.
 void setBackColor(QWidget* w, uint32_t bgr);
@@ -38,7 +38,7 @@ QLineEdit* makeDisplayBox(QWidget* parent, const QString& name, const QRect& pla
                           Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 // A font by its point size at 96 dpi ("Arial", 9.75, bold).
-QFont vbFont(const QString& family, double points, bool bold = false);
+QFont designFont(const QString& family, double points, bool bold = false);
 
 // Fonts, style and name of the program: shared by main() and the tests.
 void setupApplication();

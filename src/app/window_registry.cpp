@@ -35,7 +35,12 @@ void AppWindow::setUpForm(const QString& caption, int widthTwips, int heightTwip
     setWindowTitle(caption);
     setWindowIcon(art::windowIcon());
     resize(tw(widthTwips), tw(heightTwips));
-    setBackColor(this, vb::Blue);
+    setBackColor(this, colours::Blue);
+}
+
+void AppWindow::placeAt(int leftTwips, int topTwips)
+{
+    setGeometry(tw(leftTwips), tw(topTwips), width(), height());
 }
 
 void AppWindow::closeForm()

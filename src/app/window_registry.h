@@ -18,6 +18,10 @@ public:
     // The design look every window shares: caption, icon, client size in twips, blue background.
     void setUpForm(const QString& caption, int widthTwips, int heightTwips);
 
+    // Puts the client area (not the frame) at a place of the screen given in twips, so a window
+    // manager's title bar does not shift the design position.
+    void placeAt(int leftTwips, int topTwips);
+
     // Closes the window; during load() it only marks it, and the registry drops it afterwards.
     void closeForm();
     bool closedDuringLoad() const { return closedInLoad_; }

@@ -10,12 +10,12 @@ void gridLine(PictureBox& picture, int count)
     const bool marked = count == 10 || count == 20;
     if (marked) {
         picture.setDrawWidth(2);
-        picture.setDrawColor(vb::Green);
+        picture.setDrawColor(colours::Green);
     }
     picture.drawLine({ChartLeft, countLevel(count)}, {ChartRight, countLevel(count)});
     if (marked) {
         picture.setDrawWidth(1);
-        picture.setDrawColor(vb::Black);
+        picture.setDrawColor(colours::Black);
     }
 }
 
@@ -25,7 +25,7 @@ void DrawBallChart(PictureBox& picture, const Int16Array<10>& counts)
 {
     picture.refresh();
     picture.setScale({ChartLeft, ChartTop}, {ChartRight, ChartBottom});
-    picture.setDrawColor(vb::Black);
+    picture.setDrawColor(colours::Black);
     picture.setDrawWidth(1);
     // The grid from the middle up, then from the middle down.
     for (int count = 13; count <= 25; ++count)
@@ -34,7 +34,7 @@ void DrawBallChart(PictureBox& picture, const Int16Array<10>& counts)
         gridLine(picture, count);
     picture.setDrawWidth(2);
     for (int digit = 0; digit < 10; ++digit) {
-        picture.setDrawColor(vb::Black);
+        picture.setDrawColor(colours::Black);
         picture.drawLine({digitColumn(digit), ChartBottom}, {digitColumn(digit), countLevel(counts[digit])});
     }
 }

@@ -25,9 +25,9 @@ enum class Face { Default, Small, Bold825, Bold975 };
 QFont fontOf(Face face)
 {
     switch (face) {
-    case Face::Small: return vbFont(QStringLiteral("MS Sans Serif"), 7.5);
-    case Face::Bold825: return vbFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-    case Face::Bold975: return vbFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    case Face::Small: return designFont(QStringLiteral("MS Sans Serif"), 7.5);
+    case Face::Bold825: return designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    case Face::Bold975: return designFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     case Face::Default: break;
     }
     return QGuiApplication::font();
@@ -50,16 +50,16 @@ const LabelSpec Labels[] = {
     {10, "Most Recent Game", 9240, 120, 975, 375, PaleCyan, Face::Default, true},
     {1, "Game # 25", 9240, 6600, 975, 255, PaleYellow, Face::Default, true},
     // A size smaller than the others so that the caption fits on one line.
-    {21, "Totals 0 - 9 All Positions Last 25 Games", 120, 4560, 2895, 255, vb::White, Face::Small, true},
-    {40, "Picks Last 25 Games Numbers 0 - 9 ", 1320, 120, 7695, 255, vb::White, Face::Bold975, true},
-    {14, "    0  1  2  3   4  5   6  7   8  9", 1320, 3720, 2415, 255, vb::White, Face::Default, false},
-    {2, "    0  1  2  3   4  5   6  7   8  9", 3960, 3720, 2415, 255, vb::White, Face::Default, false},
-    {4, "    0  1  2  3   4  5   6  7   8  9", 6600, 3720, 2415, 255, vb::White, Face::Default, false},
-    {5, "Ball 1", 1560, 4080, 1695, 255, vb::White, Face::Bold825, true},
-    {6, "Ball 2", 4320, 4080, 1695, 255, vb::White, Face::Bold825, true},
-    {7, "Ball 3", 6960, 4080, 1695, 255, vb::White, Face::Bold825, true},
-    {9, "20 Picks", 120, 1080, 735, 255, vb::White, Face::Default, false},
-    {8, " 10 Picks", 120, 2280, 735, 255, vb::White, Face::Default, false},
+    {21, "Totals 0 - 9 All Positions Last 25 Games", 120, 4560, 2895, 255, colours::White, Face::Small, true},
+    {40, "Picks Last 25 Games Numbers 0 - 9 ", 1320, 120, 7695, 255, colours::White, Face::Bold975, true},
+    {14, "    0  1  2  3   4  5   6  7   8  9", 1320, 3720, 2415, 255, colours::White, Face::Default, false},
+    {2, "    0  1  2  3   4  5   6  7   8  9", 3960, 3720, 2415, 255, colours::White, Face::Default, false},
+    {4, "    0  1  2  3   4  5   6  7   8  9", 6600, 3720, 2415, 255, colours::White, Face::Default, false},
+    {5, "Ball 1", 1560, 4080, 1695, 255, colours::White, Face::Bold825, true},
+    {6, "Ball 2", 4320, 4080, 1695, 255, colours::White, Face::Bold825, true},
+    {7, "Ball 3", 6960, 4080, 1695, 255, colours::White, Face::Bold825, true},
+    {9, "20 Picks", 120, 1080, 735, 255, colours::White, Face::Default, false},
+    {8, " 10 Picks", 120, 2280, 735, 255, colours::White, Face::Default, false},
     {23, "Enter Winning Numbers", 7800, 4440, 1335, 375, PaleCyan, Face::Default, true},
     {24, "Ball    1  I   2  I   3", 7800, 4920, 1335, 255, PaleCyan, Face::Default, false},
     {25, " Click 1st text box    to enter numbers", 6480, 5280, 1335, 375, PaleCyan, Face::Default, false},
@@ -81,12 +81,12 @@ struct LineSpec {
 };
 const LineSpec Lines[] = {
     // The arrow from the hint to the first entry box.
-    {1, 8040, 5400, 7800, 5400, vb::Black, 1},
-    {2, 7920, 5280, 8040, 5400, vb::Black, 1},
-    {3, 7920, 5520, 8040, 5400, vb::Black, 1},
+    {1, 8040, 5400, 7800, 5400, colours::Black, 1},
+    {2, 7920, 5280, 8040, 5400, colours::Black, 1},
+    {3, 7920, 5520, 8040, 5400, colours::Black, 1},
     // The ticks of the 10 and 20 picks lines of the Ball 1 chart.
-    {6, 1200, 2400, 960, 2400, vb::Green, 2},
-    {7, 1200, 1200, 960, 1200, vb::Green, 2},
+    {6, 1200, 2400, 960, 2400, colours::Green, 2},
+    {7, 1200, 1200, 960, 1200, colours::Green, 2},
 };
 
 struct ButtonSpec {
@@ -98,7 +98,7 @@ struct ButtonSpec {
 };
 const ButtonSpec Buttons[] = {
     {1, "Scan History", 7920, 6240, 1215, 615, 0x0080FF80, Face::Bold975},
-    {2, "Strategy Guide Odds Charts Wheels  Instructions", 4800, 5640, 1455, 1215, vb::Green, Face::Bold825},
+    {2, "Strategy Guide Odds Charts Wheels  Instructions", 4800, 5640, 1455, 1215, colours::Green, Face::Bold825},
     {3, "Save Numbers", 7920, 5640, 1215, 495, PaleCyan, Face::Default},
     {4, "Delete All Saved Numbers", 6480, 6360, 1335, 495, 0x000000FF, Face::Default},
     {5, "Delete Last Number Saved", 6480, 5760, 1335, 495, 0x00FF00FF, Face::Default},
@@ -132,7 +132,7 @@ const OptionSpec Options[] = {
     {12, "High", 3960, 5640, 735, KindOptionBack, NoDigit, High},
     {13, "Even", 3120, 6000, 735, KindOptionBack, NoDigit, Even},
     {14, "Odd", 3960, 6000, 735, KindOptionBack, NoDigit, Odd},
-    {15, "Clear Hightlights", 3120, 6600, 1575, vb::Yellow, NoDigit, NoWalk},
+    {15, "Clear Hightlights", 3120, 6600, 1575, colours::Yellow, NoDigit, NoWalk},
 };
 constexpr int OptionHeight = 255;
 
@@ -203,7 +203,7 @@ void Form2::buildTotals()
         caption->setGeometry(twRect(left, top + 360, 495, 255));
         caption->setAlignment(Qt::AlignCenter);
         caption->setFont(fontOf(Face::Bold975));
-        setBackColor(caption, vb::White);
+        setBackColor(caption, colours::White);
     }
 }
 
@@ -211,7 +211,7 @@ void Form2::buildCharts()
 {
     for (int ball = 0; ball < 3; ++ball)
         Picture[ball] = new PictureBox(this, QStringLiteral("Picture%1").arg(ball + 1),
-                                       twRect(ChartLeftTwips[ball], 480, 2415, 3135), vb::White);
+                                       twRect(ChartLeftTwips[ball], 480, 2415, 3135), colours::White);
     for (const LineSpec& l : Lines)
         new LineShape(this, QStringLiteral("Line%1").arg(l.number), l.x1, l.y1, l.x2, l.y2, l.colour, l.width);
 }
@@ -270,7 +270,7 @@ void Form2::buildOptions()
 {
     options_ = new QButtonGroup(this);
     for (const OptionSpec& o : Options) {
-        auto* option = new QRadioButton(QString::fromLatin1(o.caption), this);
+        auto* option = new OptionButton(QString::fromLatin1(o.caption), this);
         option->setObjectName(QStringLiteral("Option%1").arg(o.number));
         option->setGeometry(twRect(o.left, o.top, o.width, OptionHeight));
         setBackColor(option, o.back);
@@ -412,7 +412,7 @@ void Form2::onOptionClick(int option)
     for (int row = 0; row < BoardRows; ++row)
         for (int ball = 0; ball < 3; ++ball)
             if (marks[row][ball])
-                setBackColor(Text[3 * row + ball + 1], vb::Yellow);
+                setBackColor(Text[3 * row + ball + 1], colours::Yellow);
 }
 
 void Form2::onGuideClick() { OpenHomePage(this); }
@@ -472,7 +472,7 @@ void Form2::clearCharts()
 void Form2::whitenEveryBox()
 {
     for (int n = 1; n <= LastBox; ++n)
-        setBackColor(Text[n], vb::White);
+        setBackColor(Text[n], colours::White);
 }
 
 // No option selected; no option's handler runs.

@@ -1,6 +1,7 @@
 #include "pairs/pairs_window.h"
 
 #include "app/artwork.h"
+#include "app/form_controls.h"
 #include "app/guard.h"
 #include "app/module1.h"
 #include "app/picture_button.h"
@@ -28,9 +29,9 @@ constexpr uint32_t PaleYellow = 0x00C0FFFF;
 
 const PairOption PairOptions[] = {
     {"Option1", "Total Picks For Front Pairs 00-99", Orange, 1200, 600, PairSide::Front, &PairCounter::FBpair},
-    {"Option2", "Total Picks For Back Pairs 00-99", vb::White, 4320, 600, PairSide::Back, &PairCounter::FBpair},
-    {"Option3", "Games Since Front Pair Was Picked", vb::Cyan, 1200, 960, PairSide::Front, &PairCounter::FBpgames},
-    {"Option4", "Games Since Back Pair Was Picked", vb::Yellow, 4320, 960, PairSide::Back, &PairCounter::FBpgames},
+    {"Option2", "Total Picks For Back Pairs 00-99", colours::White, 4320, 600, PairSide::Back, &PairCounter::FBpair},
+    {"Option3", "Games Since Front Pair Was Picked", colours::Cyan, 1200, 960, PairSide::Front, &PairCounter::FBpgames},
+    {"Option4", "Games Since Back Pair Was Picked", colours::Yellow, 4320, 960, PairSide::Back, &PairCounter::FBpgames},
 };
 
 // Column t holds the pairs t0..t9, row u the pairs whose units digit is u.
@@ -52,14 +53,14 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     return label;
 }
 
-uint32_t systemWindowBackground() { return toVb(QApplication::palette().color(QPalette::Active, QPalette::Base)); }
+uint32_t systemWindowBackground() { return bgrOf(QApplication::palette().color(QPalette::Active, QPalette::Base)); }
 
 } // namespace
 
 Form3::Form3() : AppWindow(FormName)
 {
     setUpForm(QStringLiteral("Front And Back Pairs Tracking"), 8055, 5490);
-    move(tw(330), tw(555));
+    placeAt(330, 555);
     buildHeader();
     buildOptions();
     buildGrid();
@@ -69,22 +70,22 @@ void Form3::buildHeader()
 {
     Label21 = makeLabel(this, QStringLiteral("Label21"),
                         QStringLiteral("Select An Option Below / Totals are for all saved games"),
-                        twRect(1440, 120, 5535, 255), PaleGreen, vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+                        twRect(1440, 120, 5535, 255), PaleGreen, designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     Picture1 = new ClickablePicture(this, QStringLiteral("Picture1"), art::logo(),
                                     QStringLiteral("Help and home page"));
     Picture1->setGeometry(twRect(7440, 120, 495, 495));
-    setBackColor(Picture1, vb::Blue);
+    setBackColor(Picture1, colours::Blue);
     onEvent(Picture1, &ClickablePicture::clicked, this, [this] { onLogoClick(); });
 }
 
 void Form3::buildOptions()
 {
     // The face stands in for a narrower one; condensed a little, the longest caption fits.
-    QFont captionFont = vbFont(QStringLiteral("MS Sans Serif"), 8.25);
+    QFont captionFont = designFont(QStringLiteral("MS Sans Serif"), 8.25);
     captionFont.setStretch(94);
     options_ = new QButtonGroup(this);
     for (const PairOption& option : PairOptions) {
-        auto* button = new QRadioButton(QString::fromLatin1(option.caption), this);
+        auto* button = new OptionButton(QString::fromLatin1(option.caption), this);
         button->setObjectName(QString::fromLatin1(option.name));
         button->setGeometry(twRect(option.left, option.top, 2895, 255));
         button->setFont(captionFont);
@@ -96,18 +97,18 @@ void Form3::buildOptions()
 
 void Form3::buildGrid()
 {
-    const QFont bold = vbFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont bold = designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     QFont underlined = bold;
     underlined.setUnderline(true);
     for (int t = 0; t < 10; ++t) {
         const QString tens =
             QStringLiteral("%1-%2").arg(10 * t, 2, 10, QLatin1Char('0')).arg(10 * t + 9, 2, 10, QLatin1Char('0'));
         headings_[t] = makeLabel(this, QStringLiteral("Label%1").arg(11 + t), tens,
-                                 twRect(columnLeft(t), 1440, 495, 255), vb::White, underlined);
+                                 twRect(columnLeft(t), 1440, 495, 255), colours::White, underlined);
     }
     for (int u = 0; u < 10; ++u)
         rowLabels_[u] = makeLabel(this, QStringLiteral("Label%1").arg(1 + u), QString::number(u),
-                                  twRect(120, rowTop(u), 615, 255), bandedRow(u) ? vb::Yellow : vb::White, bold);
+                                  twRect(120, rowTop(u), 615, 255), bandedRow(u) ? colours::Yellow : colours::White, bold);
 
     const uint32_t plain = systemWindowBackground();
     for (int t = 0; t < 10; ++t)
@@ -137,7 +138,7 @@ void Form3::onOptionClick(const PairOption& option)
 void Form3::PaintStripes()
 {
     for (int n = 100; n >= 1; --n)
-        setBackColor(Text(n), n % 2 == 0 ? vb::Yellow : vb::White);
+        setBackColor(Text(n), n % 2 == 0 ? colours::Yellow : colours::White);
 }
 
 void Form3::ShowFigures()
@@ -150,5 +151,5 @@ void Form3::MarkZeros()
 {
     for (int n = 100; n >= 1; --n)
         if (Text(n)->text() == QLatin1String("0"))
-            setBackColor(Text(n), vb::Cyan);
+            setBackColor(Text(n), colours::Cyan);
 }

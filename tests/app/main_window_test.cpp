@@ -51,10 +51,10 @@ TEST_F(MainWindow, FirstStartYesOpensAnEmptyBoard)
     for (int ball = 0; ball < 3; ++ball)
         for (int d = 0; d < 10; ++d) {
             EXPECT_EQ(w->boardLabel(d, ball)->text(), QStringLiteral("%1 - 0 games").arg(d));
-            EXPECT_EQ(backColor(w->boardLabel(d, ball)), vb::White);
+            EXPECT_EQ(backColor(w->boardLabel(d, ball)), colours::White);
         }
     for (const char* header : {"Label37", "Label38", "Label39"})
-        EXPECT_EQ(backColor(w->findChild<QLabel*>(header)), vb::Green);
+        EXPECT_EQ(backColor(w->findChild<QLabel*>(header)), colours::Green);
     EXPECT_EQ(strip(w), QStringList(5, QString()));
 }
 
@@ -109,11 +109,11 @@ TEST_F(MainWindow, BoardCaptionsTurnGreenFrom21Games)
     Form1* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->boardLabel(5, 1)->text(), QStringLiteral("5 - 21 games"));
-    EXPECT_EQ(backColor(w->boardLabel(5, 1)), vb::Green);
+    EXPECT_EQ(backColor(w->boardLabel(5, 1)), colours::Green);
     EXPECT_EQ(w->boardLabel(0, 0)->text(), QStringLiteral("0 - 20 games"));
-    EXPECT_EQ(backColor(w->boardLabel(0, 0)), vb::White);
+    EXPECT_EQ(backColor(w->boardLabel(0, 0)), colours::White);
     EXPECT_EQ(w->boardLabel(1, 2)->text(), QStringLiteral("1 - 0 games"));
-    EXPECT_EQ(backColor(w->boardLabel(1, 2)), vb::White);
+    EXPECT_EQ(backColor(w->boardLabel(1, 2)), colours::White);
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label22")), w->boardLabel(5, 1));
 
     // The digit comes: white again after a refresh, no reload needed.
@@ -121,9 +121,9 @@ TEST_F(MainWindow, BoardCaptionsTurnGreenFrom21Games)
     writeHistory(quoted(draws));
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
     EXPECT_EQ(w->boardLabel(5, 1)->text(), QStringLiteral("5 - 0 games"));
-    EXPECT_EQ(backColor(w->boardLabel(5, 1)), vb::White);
+    EXPECT_EQ(backColor(w->boardLabel(5, 1)), colours::White);
     EXPECT_EQ(w->boardLabel(9, 0)->text(), QStringLiteral("9 - 22 games"));
-    EXPECT_EQ(backColor(w->boardLabel(9, 0)), vb::Green);
+    EXPECT_EQ(backColor(w->boardLabel(9, 0)), colours::Green);
     EXPECT_EQ(WindowRegistry::find(Form1::FormName), w);
 }
 

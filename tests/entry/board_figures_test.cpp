@@ -99,13 +99,13 @@ TEST(HistoryEdits, RebuildTheTextFromTheFileLines)
 // The chart's picture: its inner area and where a count and a digit's bar fall in it.
 class BallChartPixels : public ::testing::Test {
 protected:
-    PictureBox picture{nullptr, QStringLiteral("Picture1"), twRect(1320, 480, 2415, 3135), vb::White};
+    PictureBox picture{nullptr, QStringLiteral("Picture1"), twRect(1320, 480, 2415, 3135), colours::White};
     const QImage& image() const { return picture.image(); }
     // Count c stands at y = -26 + 2c of the scale 26 (top) to -26 (bottom).
     int rowOf(int count) const { return int(std::lround((26.0 - count) * image().height() / 26.0)); }
     // Digit d's bar at x = -10 + 2d of the scale -12 (left) to 12 (right).
     int columnOf(int digit) const { return int(std::lround((2.0 + 2 * digit) * image().width() / 24.0)); }
-    uint32_t at(int x, int y) const { return toVb(image().pixelColor(x, y)); }
+    uint32_t at(int x, int y) const { return bgrOf(image().pixelColor(x, y)); }
 };
 
 TEST_F(BallChartPixels, GridLinesAndBarsAtTheirCounts)
@@ -116,25 +116,25 @@ TEST_F(BallChartPixels, GridLinesAndBarsAtTheirCounts)
 
     const int clearColumn = 3; // left of every bar
     for (int count = 1; count <= 25; ++count)
-        EXPECT_EQ(at(clearColumn, rowOf(count)), count % 10 == 0 ? vb::Green : vb::Black) << "grid line " << count;
-    EXPECT_EQ(at(clearColumn, 0), vb::White) << "no line on the top edge";
-    EXPECT_EQ(at(clearColumn, image().height() - 1), vb::White) << "no line on the bottom edge";
-    EXPECT_EQ(at(clearColumn, (rowOf(3) + rowOf(4)) / 2), vb::White) << "between two lines";
+        EXPECT_EQ(at(clearColumn, rowOf(count)), count % 10 == 0 ? colours::Green : colours::Black) << "grid line " << count;
+    EXPECT_EQ(at(clearColumn, 0), colours::White) << "no line on the top edge";
+    EXPECT_EQ(at(clearColumn, image().height() - 1), colours::White) << "no line on the bottom edge";
+    EXPECT_EQ(at(clearColumn, (rowOf(3) + rowOf(4)) / 2), colours::White) << "between two lines";
 
     for (int digit = 0; digit < 10; ++digit) {
         const int x = columnOf(digit), n = counts[digit];
         const int aboveTop = (rowOf(n) + rowOf(n + 1)) / 2;
-        EXPECT_EQ(at(x, aboveTop), vb::White) << "above the bar of digit " << digit;
-        EXPECT_EQ(at(x, image().height() - 1), n > 0 ? vb::Black : vb::White) << "foot of digit " << digit;
+        EXPECT_EQ(at(x, aboveTop), colours::White) << "above the bar of digit " << digit;
+        EXPECT_EQ(at(x, image().height() - 1), n > 0 ? colours::Black : colours::White) << "foot of digit " << digit;
         if (n > 0)
-            EXPECT_EQ(at(x, rowOf(n)), vb::Black) << "top of digit " << digit << ", over any green line";
+            EXPECT_EQ(at(x, rowOf(n)), colours::Black) << "top of digit " << digit << ", over any green line";
     }
 
     // Drawn again without a clear, a fallen count still shows its old bar.
     Int16Array<10> fallen = counts;
     fallen[9] = 4;
     DrawBallChart(picture, fallen);
-    EXPECT_EQ(at(columnOf(9), rowOf(6)), vb::Black);
+    EXPECT_EQ(at(columnOf(9), rowOf(6)), colours::Black);
     picture.clear();
     EXPECT_EQ(image().pixelColor(columnOf(9), rowOf(6)), Qt::white);
 }

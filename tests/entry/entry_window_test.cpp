@@ -55,7 +55,7 @@ protected:
     {
         QList<int> yellow;
         for (int n = 1; n <= 88; ++n)
-            if (backColor(box(w, n)) == vb::Yellow)
+            if (backColor(box(w, n)) == colours::Yellow)
                 yellow << n;
         return yellow;
     }

@@ -30,7 +30,7 @@ protected:
         for (int n = 1; n <= 100; ++n) {
             const auto it = figures.find(n);
             const QString figure = it == figures.end() ? others : it->second;
-            const uint32_t colour = figure == QLatin1String("0") ? vb::Cyan : n % 2 == 0 ? vb::Yellow : vb::White;
+            const uint32_t colour = figure == QLatin1String("0") ? colours::Cyan : n % 2 == 0 ? colours::Yellow : colours::White;
             EXPECT_EQ(w->Text(n)->text().toStdString(), figure.toStdString()) << "Text" << n;
             EXPECT_EQ(backColor(w->Text(n)), colour) << "Text" << n;
         }
@@ -38,7 +38,7 @@ protected:
 
     static void expectDesign(Form3* w)
     {
-        const uint32_t plain = toVb(QApplication::palette().color(QPalette::Active, QPalette::Base));
+        const uint32_t plain = bgrOf(QApplication::palette().color(QPalette::Active, QPalette::Base));
         for (int n = 1; n <= 100; ++n) {
             EXPECT_TRUE(w->Text(n)->text().isEmpty()) << "Text" << n;
             EXPECT_EQ(backColor(w->Text(n)), n % 2 == 0 ? PaleYellow : plain) << "Text" << n;
@@ -86,11 +86,11 @@ TEST_F(PairsWindow, OpensFromTheMainWindowEmptyWithItsLabelsAndGrid)
 
     // Each option is painted in its colour, beside its caption.
     const std::map<QString, uint32_t> optionColours = {
-        {"Option1", 0x000080FF}, {"Option2", vb::White}, {"Option3", vb::Cyan}, {"Option4", vb::Yellow}};
+        {"Option1", 0x000080FF}, {"Option2", colours::White}, {"Option3", colours::Cyan}, {"Option4", colours::Yellow}};
     for (const auto& [name, colour] : optionColours) {
         auto* option = w->findChild<QRadioButton*>(name);
         const QImage painted = option->grab().toImage();
-        EXPECT_EQ(toVb(painted.pixelColor(painted.width() - 2, painted.height() / 2)), colour) << name.toStdString();
+        EXPECT_EQ(bgrOf(painted.pixelColor(painted.width() - 2, painted.height() / 2)), colour) << name.toStdString();
     }
 
     // Closing forgets the figures: the next opening shows the design again.
@@ -193,7 +193,7 @@ TEST_F(PairsWindow, UnreadableHistoryKeepsTheFiguresAndTheNextPassStartsClean)
         // The stripes are painted again, the figures of the last pass stay.
         EXPECT_EQ(w->Text(13)->text(), QStringLiteral("1"));
         EXPECT_EQ(w->Text(1)->text(), QStringLiteral("0"));
-        EXPECT_EQ(backColor(w->Text(1)), vb::White);
+        EXPECT_EQ(backColor(w->Text(1)), colours::White);
 
         QDir(history::historyPath()).removeRecursively();
         writeHistory(quoted({"123"}));
