@@ -43,10 +43,15 @@ std::optional<QString> digitPassesOver(const QByteArray& historyBytes, AlsoTake&
         ++draws;
         return true;
     });
-    if (!fault)
-        for (const DigitPass& pass : DigitPasses)
-            for (int ball = 0; ball < 3; ++ball)
-                Module1.BallDigitGaps[pass.digit][ball] = draws - lastSeen[ball][pass.digit] - 1; // Int16 checks the rest
+    if (fault)
+        return fault;
+    for (const DigitPass& pass : DigitPasses)
+        for (int ball = 0; ball < 3; ++ball)
+            if (draws - lastSeen[ball][pass.digit] - 1 > Int16::Max)
+                return QStringLiteral("Overflow"); // a digit away longer than a counter holds
+    for (const DigitPass& pass : DigitPasses)
+        for (int ball = 0; ball < 3; ++ball)
+            Module1.BallDigitGaps[pass.digit][ball] = draws - lastSeen[ball][pass.digit] - 1;
     return fault;
 }
 

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <filesystem>
+#include <system_error>
 
 namespace history {
 
@@ -22,12 +24,28 @@ bool markerPresent()
 
 namespace {
 
+// Replaces the file whole: the new bytes go to a temporary file beside it, which is renamed over
+// the old one only when every byte has reached the disk. Any failure leaves the old file as it was.
 void replaceFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw AppError(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    const auto fail = [&](const QString& reason) {
+        file.cancelWriting();
+        throw AppError(QStringLiteral("Could not write %1: %2").arg(path, reason));
+    };
+    // Unbuffered, so a write that fails says why at once; commit() would not report an error
+    // of a final flush. A short write is retried, and the retry gives the system's reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail(file.errorString());
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            fail(file.errorString());
+        done += n;
+    }
+    if (file.error() != QFileDevice::NoError)
+        fail(file.errorString());
+    if (!file.commit())
         throw AppError(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
 }
 
@@ -36,8 +54,10 @@ void createFolder()
     const QFileInfo info(folderPath());
     if (info.exists() && !info.isDir())
         throw AppError(QStringLiteral("Could not create the folder %1: a file of that name is in the way").arg(folderPath()));
-    if (!info.exists() && !QDir().mkpath(folderPath()))
-        throw AppError(QStringLiteral("Could not create the folder %1: permission denied").arg(folderPath()));
+    std::error_code error;
+    if (!info.exists() && !std::filesystem::create_directories(QFile::encodeName(folderPath()).toStdString(), error))
+        throw AppError(QStringLiteral("Could not create the folder %1: %2")
+                           .arg(folderPath(), QString::fromLocal8Bit(error.message())));
 }
 
 QString nativeFolder() { return QDir::toNativeSeparators(folderPath()); }

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QQueue>
+#include <QWidget>
 
 const QString MessageBox::ProgramTitle = QStringLiteral("Quorvane");
 
@@ -28,8 +29,11 @@ MsgAnswer MessageBox::show(const QString& text, MsgButtons buttons, MsgIcon icon
 {
     const QString shownTitle = title.isEmpty() ? ProgramTitle : title;
     const MsgAnswer fallback = buttons == MsgButtons::Ok ? MsgAnswer::Ok : defaultAnswer;
+    // A minimised or hidden window can't carry a box: the box would be out of the player's sight.
+    if (parent && (!parent->isVisible() || parent->isMinimized()))
+        parent = nullptr;
     if (testMode) {
-        record.append({text, shownTitle, icon, buttons});
+        record.append({text, shownTitle, icon, buttons, parent});
         return answers.isEmpty() ? fallback : answers.dequeue();
     }
     // A lone CR in a text breaks the line, as the texts are written.

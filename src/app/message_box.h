@@ -13,6 +13,7 @@ struct ShownMessage {
     QString title;
     MsgIcon icon;
     MsgButtons buttons;
+    QWidget* parent; // the window the box stands over; none when the asking window is off screen
 };
 
 // Message boxes. Tests switch on the test mode: nothing is shown, answers come from a queue

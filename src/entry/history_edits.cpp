@@ -1,8 +1,10 @@
 #include "entry/history_edits.h"
 
+#include "app/app_error.h"
 #include "app/history_file.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -13,27 +15,42 @@ QByteArrayView charactersTwoToFour(QByteArrayView line)
     return line.sliced(from, std::min<qsizetype>(3, line.size() - from));
 }
 
-// The pieces of the file's lines, each followed by CR LF, and where the last two start.
+// The pieces of the file's lines, each followed by CR LF, up to the closing-quote line; where
+// the newest draw's line starts. Blank lines after the closing quote are left out. A file that
+// ends otherwise (no closing quote, a one-line "123") was edited by hand: changing it would
+// lose a draw, so it is refused and nothing is written.
 struct Pieces {
     QByteArray text;
-    int lines = 0;
-    qsizetype lastStart = 0;
-    qsizetype previousStart = 0;
+    qsizetype newestStart = 0;
 };
 
 Pieces piecesOf(const QByteArray& fileBytes)
 {
-    Pieces pieces;
-    pieces.text.reserve(fileBytes.size() + 8);
+    struct Line {
+        QByteArrayView text;
+        qsizetype start;
+    };
+    std::vector<Line> lines;
+    QByteArray text;
+    text.reserve(fileBytes.size() + 8);
     history::forEachLineOf(fileBytes, [&](int number, QByteArrayView line) {
-        ++pieces.lines;
-        pieces.previousStart = pieces.lastStart;
-        pieces.lastStart = pieces.text.size();
-        pieces.text += number == 1 ? charactersTwoToFour(line) : line;
-        pieces.text += "\r\n";
+        lines.push_back({line, text.size()});
+        text += number == 1 ? charactersTwoToFour(line) : line;
+        text += "\r\n";
         return true;
     });
-    return pieces;
+    while (!lines.empty() && lines.back().text.isEmpty())
+        lines.pop_back();
+    if (lines.size() < 2 || lines.back().text != "\"")
+        throw AppError(QStringLiteral("Could not change %1: it should end with a line holding only a double quote "
+                                      "(\"), but its last line is %2. Nothing was written.")
+                           .arg(history::historyPath(),
+                                lines.empty() ? QStringLiteral("empty")
+                                              : QStringLiteral("line %1, %2")
+                                                    .arg(lines.size())
+                                                    .arg(QString::fromLatin1(lines.back().text))));
+    text.truncate(lines.back().start);
+    return {std::move(text), lines[lines.size() - 2].start};
 }
 
 } // namespace
@@ -41,19 +58,14 @@ Pieces piecesOf(const QByteArray& fileBytes)
 QByteArray HistoryTextWithDraw(const QByteArray& fileBytes, QByteArrayView draw)
 {
     Pieces pieces = piecesOf(fileBytes);
-    // Only a line after the first can be taken as the last one.
-    if (pieces.lines >= 2) {
-        pieces.text.truncate(pieces.lastStart);
-        pieces.text += draw;
-        pieces.text += "\r\n";
-    }
-    return pieces.text;
+    pieces.text += draw;
+    pieces.text += "\r\n";
+    return std::move(pieces.text);
 }
 
 QByteArray HistoryTextWithoutNewest(const QByteArray& fileBytes)
 {
     Pieces pieces = piecesOf(fileBytes);
-    if (pieces.lines >= 2)
-        pieces.text.truncate(pieces.previousStart);
-    return pieces.text;
+    pieces.text.truncate(pieces.newestStart);
+    return std::move(pieces.text);
 }

@@ -34,6 +34,34 @@ TEST_F(HistoryFile, WritesEveryFormByteForByte)
     EXPECT_EQ(historyBytes().size(), 5 * 3 + 4);
 }
 
+TEST_F(HistoryFile, AWriteThatFailsPartWayKeepsTheOldFileByteForByte)
+{
+    const QByteArray old = quoted({"123", "456"});
+    const struct {
+        const char* what;
+        void (*write)();
+        QString (*path)();
+    } writes[] = {
+        {"marker", [] { history::writeMarker(); }, history::markerPath},
+        {"blank form", [] { history::writeBlankForm(); }, history::historyPath},
+        {"quoted form", [] { history::writeQuotedForm("123\r\n456\r\n789\r\n"); }, history::historyPath},
+    };
+    for (const auto& w : writes) {
+        writeHistory(old);
+        writeFile(history::markerPath(), old);
+        try {
+            FileSizeLimit full(1); // the open succeeds; the bytes do not fit
+            w.write();
+            ADD_FAILURE() << w.what << ": no error";
+        } catch (const AppError& e) {
+            EXPECT_TRUE(e.text().contains(w.path())) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QLatin1String("File too large"))) << e.text().toStdString();
+        }
+        EXPECT_EQ(readFile(w.path()), old) << w.what;
+        EXPECT_EQ(QDir(history::folderPath()).entryList(QDir::Files).size(), 2) << "no temporary file left";
+    }
+}
+
 TEST_F(HistoryFile, WholeFieldAndDrawsOfEveryState)
 {
     struct Case {
@@ -130,6 +158,21 @@ TEST_F(HistoryFile, LostMarkerKeepsTheExistingHistory)
     EXPECT_TRUE(history::markerPresent());
 }
 
+TEST_F(HistoryFile, FirstStartOnAFullDiskNamesTheReasonAndCloses)
+{
+    MessageBox::setNextAnswer(MsgAnswer::Yes);
+    {
+        FileSizeLimit full(0);
+        EXPECT_FALSE(history::EnsureHistoryFolder(nullptr));
+    }
+    const QStringList texts = shownTexts();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_TRUE(texts[1].contains(history::markerPath()) && texts[1].contains(QLatin1String("File too large")))
+        << texts[1].toStdString();
+    EXPECT_EQ(texts[2], QStringLiteral("Your history could not be created Tallisk must close"));
+    EXPECT_FALSE(history::markerPresent());
+}
+
 TEST_F(HistoryFile, FolderThatCannotBeMadeEndsInTheClosingMessage)
 {
     writeFile(history::folderPath(), "in the way");
@@ -140,6 +183,18 @@ TEST_F(HistoryFile, FolderThatCannotBeMadeEndsInTheClosingMessage)
     EXPECT_TRUE(texts[1].contains(history::folderPath()));
     EXPECT_EQ(texts[2], QStringLiteral("Your history could not be created Tallisk must close"));
     EXPECT_EQ(readFile(history::folderPath()), QByteArray("in the way"));
+}
+
+TEST_F(HistoryFile, FolderThatCannotBeMadeSaysTheSystemsReason)
+{
+    // A home "folder" that is a file: the system refuses with its own reason.
+    writeFile(home_.filePath(QStringLiteral("plainfile")), "x");
+    qputenv("HOME", home_.filePath(QStringLiteral("plainfile")).toLocal8Bit());
+    MessageBox::setNextAnswer(MsgAnswer::Yes);
+    EXPECT_FALSE(history::EnsureHistoryFolder(nullptr));
+    const QStringList texts = shownTexts();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts[1], QStringLiteral("Could not create the folder %1: Not a directory").arg(history::folderPath()));
 }
 
 TEST(HistoryLines, PiecesAgreeWithTheLineRuleOnHandEditedLines)

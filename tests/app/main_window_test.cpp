@@ -191,6 +191,25 @@ TEST_F(MainWindow, BadHistoriesReportAndChangeNothing)
     }
 }
 
+TEST_F(MainWindow, DigitGapAtTheLimitAndOnePast)
+{
+    for (int draws : {32767, 32768}) {
+        MessageBox::clearShown();
+        writeHistory(manyDraws(draws, "111"));
+        Form1* w = open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(strip(w), QStringList(5, QStringLiteral("111"))) << draws << ": the strip comes before the fault";
+        if (draws == 32767) {
+            EXPECT_TRUE(MessageBox::shown().isEmpty());
+            EXPECT_EQ(w->boardLabel(0, 0)->text(), QStringLiteral("0 - 32767 games"));
+        } else {
+            ASSERT_EQ(MessageBox::shown().size(), 1);
+            EXPECT_EQ(MessageBox::shown()[0].text, QStringLiteral("Overflow"));
+        }
+        WindowRegistry::closeAll();
+    }
+}
+
 TEST_F(MainWindow, LogoLinkMinimisesAndReportsAFailure)
 {
     writeHistory("\r\n");
@@ -207,6 +226,7 @@ TEST_F(MainWindow, LogoLinkMinimisesAndReportsAFailure)
             EXPECT_EQ(MessageBox::shown()[0].text, QStringLiteral("There was an error when trying to open a default browser"));
             EXPECT_EQ(MessageBox::shown()[0].title, QStringLiteral("Error"));
             EXPECT_EQ(MessageBox::shown()[0].icon, MsgIcon::Critical);
+            EXPECT_EQ(MessageBox::shown()[0].parent, nullptr) << "not over the minimised window";
         } else {
             EXPECT_TRUE(MessageBox::shown().isEmpty()) << result;
         }

@@ -76,7 +76,7 @@ protected:
             QApplication::processEvents();
         }
     }
-    void save(Form2* w, const QString& draw)
+    static void save(Form2* w, const QString& draw)
     {
         type(w, draw);
         click(w, "Command3");
@@ -345,6 +345,54 @@ TEST_F(EntryWindow, SaveThatFailsToWriteBringsTheMainWindowBack)
     EXPECT_EQ(WindowRegistry::find<Form2>(), w);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(board(w), QStringList{"123"});
+}
+
+TEST_F(EntryWindow, WritesThatFailOnAFullDiskKeepTheHistoryAndSayWhy)
+{
+    const QByteArray old = quoted({"123", "456"});
+    const struct {
+        const char* what;
+        void (*act)(Form2*);
+    } actions[] = {
+        {"save", [](Form2* w) { save(w, QStringLiteral("789")); }},
+        {"delete last", [](Form2* w) { MessageBox::setNextAnswer(MsgAnswer::Yes); click(w, "Command5"); }},
+        {"delete all", [](Form2* w) { MessageBox::setNextAnswer(MsgAnswer::Yes); click(w, "Command4"); }},
+    };
+    for (const auto& a : actions) {
+        writeHistory(old);
+        WindowRegistry::show<Form1>();
+        Form2* w = open();
+        MessageBox::clearShown();
+        {
+            FileSizeLimit full(1);
+            a.act(w);
+        }
+        EXPECT_EQ(historyBytes(), old) << a.what;
+        ASSERT_FALSE(MessageBox::shown().isEmpty()) << a.what;
+        const ShownMessage& box = MessageBox::shown().last();
+        EXPECT_EQ(box.icon, MsgIcon::Critical) << a.what;
+        EXPECT_EQ(box.text, QStringLiteral("Could not write %1: File too large").arg(history::historyPath())) << a.what;
+        EXPECT_EQ(board(w), (QStringList{"456", "123"})) << a.what;
+        EXPECT_EQ(mainStripTop(), QStringLiteral("456")) << a.what << ": the main window is back";
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << a.what;
+        WindowRegistry::closeAll();
+    }
+}
+
+TEST_F(EntryWindow, HandEditedFileEndsAreSavedAfterOrRefused)
+{
+    writeHistory("\"123\r\n456\r\n\"\r\n\r\n");
+    Form2* w = open();
+    save(w, QStringLiteral("789"));
+    EXPECT_EQ(historyBytes(), quoted({"123", "456", "789"})) << "blank lines after the end are dropped";
+
+    const QByteArray unclosed = "\"123\r\n456\r\n";
+    writeHistory(unclosed);
+    MessageBox::clearShown();
+    save(w, QStringLiteral("789"));
+    EXPECT_EQ(historyBytes(), unclosed);
+    ASSERT_EQ(MessageBox::shown().size(), 1);
+    EXPECT_TRUE(MessageBox::shown()[0].text.contains(history::historyPath()));
 }
 
 TEST_F(EntryWindow, DeleteLastOfTheOnlyDrawLeavesAnEmptyBoardWithZeroTotals)

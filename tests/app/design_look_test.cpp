@@ -1,0 +1,90 @@
+#include "support.h"
+
+#include "app/main_window.h"
+#include "app/ui.h"
+#include "entry/entry_window.h"
+#include "pairs/pairs_window.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using DesignLook = HomeFixture;
+
+// The colour the screen shows at `at` of a control, drawn as it is on screen.
+uint32_t shownColour(QWidget* w, QPoint at)
+{
+    return bgrOf(w->grab().toImage().pixelColor(at * w->devicePixelRatioF()));
+}
+
+// A point of `w` near its centre that no child covers.
+QPoint bareSpotNearCentre(QWidget* w)
+{
+    const QPoint centre = w->rect().center();
+    for (int dy = 0; dy < w->height() / 2; ++dy)
+        for (int y : {centre.y() + dy, centre.y() - dy})
+            if (!w->childAt(centre.x(), y))
+                return {centre.x(), y};
+    return centre;
+}
+
+} // namespace
+
+TEST_F(DesignLook, ButtonsAndFramesShowTheirDesignColourFlat)
+{
+    writeHistory(quoted({"123"}));
+    Form1* main = WindowRegistry::show<Form1>();
+    Form2* entry = WindowRegistry::show<Form2>();
+    ASSERT_TRUE(main && entry);
+    const struct {
+        QWidget* window;
+        const char* name;
+        uint32_t colour;
+    } cases[] = {
+        {entry, "Command4", 0x000000FF}, // Delete All, red
+        {entry, "Command3", backColor(entry->findChild<QWidget*>(QStringLiteral("Command3")))},
+        {main, "Frame1", colours::LightGrey},
+        {main, "Frame2", colours::LightBlue},
+    };
+    for (const auto& c : cases) {
+        QWidget* w = c.window->findChild<QWidget*>(QLatin1String(c.name));
+        ASSERT_NE(w, nullptr) << c.name;
+        // A button's caption sits in its middle: look beside it, inside the border.
+        const bool button = qobject_cast<QAbstractButton*>(w);
+        const QPoint spot = button ? QPoint(3, w->height() / 2) : bareSpotNearCentre(w);
+        EXPECT_EQ(shownColour(w, spot), c.colour) << c.name;
+        if (button) // flat: the same colour at the top and the bottom, no gradient
+            EXPECT_EQ(shownColour(w, {w->width() / 2, 3}), shownColour(w, {w->width() / 2, w->height() - 4})) << c.name;
+    }
+}
+
+TEST_F(DesignLook, OptionsTakeAClickAtTheFarRightOfTheirBand)
+{
+    writeHistory(quoted({"123", "456"}));
+    AppWindow* windows[] = {WindowRegistry::show<Form3>(), WindowRegistry::show<Form2>()};
+    for (AppWindow* window : windows) {
+        ASSERT_NE(window, nullptr);
+        for (QAbstractButton* option : window->findChildren<QAbstractButton*>(QRegularExpression("^Option"))) {
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->width() - 2, option->height() / 2));
+            EXPECT_TRUE(option->isChecked()) << window->formName().toStdString() << " " << option->objectName().toStdString();
+        }
+    }
+    // The pairs window's handler ran: its grid holds figures.
+    EXPECT_FALSE(windows[0]->findChild<QLineEdit*>(QStringLiteral("Text1"))->text().isEmpty());
+}
+
+TEST_F(DesignLook, WindowsAtADesignPositionPutTheirClientAreaThere)
+{
+    writeHistory("\r\n");
+    const struct {
+        QString form;
+        int left, top; // twips
+    } cases[] = {{Form3::FormName, 330, 555}};
+    for (const auto& c : cases) {
+        AppWindow* w = WindowRegistry::show(c.form);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry().topLeft(), QPoint(tw(c.left), tw(c.top))) << c.form.toStdString();
+    }
+}
