@@ -63,12 +63,27 @@ bool WindowRegistry::isRegistered(const QString& formName) { return factories().
 
 AppWindow* WindowRegistry::find(const QString& formName) { return loaded().value(formName); }
 
-AppWindow* WindowRegistry::show(const QString& formName)
+namespace {
+void bringUp(AppWindow* window, WindowRegistry::Focus focus)
+{
+    if (focus == WindowRegistry::Focus::Keep) {
+        // The window server would otherwise hand the keys to it once it is mapped, after any
+        // window activated meanwhile.
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+        window->show();
+        window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        return;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+} // namespace
+
+AppWindow* WindowRegistry::show(const QString& formName, Focus focus)
 {
     if (AppWindow* window = find(formName)) {
-        window->show();
-        window->raise();
-        window->activateWindow();
+        bringUp(window, focus);
         return window;
     }
     const Factory factory = factories().value(formName);
@@ -84,9 +99,7 @@ AppWindow* WindowRegistry::show(const QString& formName)
         window->deleteLater();
         return nullptr;
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    bringUp(window, focus);
     return window;
 }
 

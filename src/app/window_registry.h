@@ -44,9 +44,12 @@ public:
     static void registerWindow(const QString& formName, Factory factory);
     static bool isRegistered(const QString& formName);
 
+    // Whether the shown window takes the keyboard or leaves it where it is.
+    enum class Focus { Take, Keep };
+
     // Loaded window: raised and activated. Otherwise created, loaded and shown; nullptr when
-    // its load closed it.
-    static AppWindow* show(const QString& formName);
+    // its load closed it. With Focus::Keep it is shown without being activated.
+    static AppWindow* show(const QString& formName, Focus focus = Focus::Take);
     static AppWindow* find(const QString& formName);
     static void close(const QString& formName);
     static void closeAll();

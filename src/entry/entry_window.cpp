@@ -437,7 +437,7 @@ void Form2::changeHistory(const std::function<void()>& change)
             unselectOptions();
         },
         this);
-    WindowRegistry::show(Form1::FormName);
+    WindowRegistry::show(Form1::FormName, WindowRegistry::Focus::Keep);
     WindowRegistry::show(FormName);
 }
 

@@ -217,6 +217,37 @@ TEST_F(EntryWindow, SaveReopensAClosedMainWindowAndEndsAnyHighlight)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// After a save or a delete-last the main window comes back behind this one, and the keys stay
+// here: on a real display its late activation used to take them. Headless, the test checks the
+// active window only.
+TEST_F(EntryWindow, AfterASaveOrDeleteLastTheKeysStayInTheEntryWindow)
+{
+    const bool realDisplay = QGuiApplication::platformName() == QLatin1String("xcb");
+    writeHistory(quoted({"123"}));
+    WindowRegistry::show<Form1>();
+    Form2* w = open();
+    if (realDisplay)
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const auto settle = [&] {
+        if (!realDisplay)
+            return;
+        // Let the window server map the new main window and hand out the keyboard.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(WindowRegistry::find<Form1>()));
+        QTest::qWait(400);
+    };
+
+    save(w, QStringLiteral("456"));
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), w);
+    EXPECT_EQ(QApplication::focusWidget(), box(w, 86));
+
+    MessageBox::setNextAnswer(MsgAnswer::Yes);
+    click(w, "Command5");
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), w);
+    EXPECT_EQ(historyBytes(), quoted({"123"}));
+}
+
 TEST_F(EntryWindow, EntryBoxesKeepOneDigitAndMoveTheFocusOn)
 {
     writeHistory("\r\n");
