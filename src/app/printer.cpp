@@ -21,8 +21,8 @@ QString defaultPrinterName()
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
     if (!dest) {
         const QString reason = cupsReason();
-        throw AppError(QStringLiteral("Cannot print: there is no default printer (%1).")
-                           .arg(reason.isEmpty() ? QStringLiteral("none is set up") : reason));
+        throw AppError(QStringLiteral("Cannot print: there is no default printer.\n%1")
+                           .arg(reason.isEmpty() ? QStringLiteral("None is set up.") : reason));
     }
     const QString name = QString::fromLocal8Bit(dest->name);
     cupsFreeDests(1, dest);
@@ -31,7 +31,7 @@ QString defaultPrinterName()
 
 AppError printerError(const QString& printer, const QString& reason)
 {
-    return AppError(QStringLiteral("Printing on the printer \"%1\" failed: %2").arg(printer, reason));
+    return AppError(QStringLiteral("Cannot print on the printer \"%1\".\n%2").arg(printer, reason));
 }
 } // namespace
 
