@@ -9,6 +9,8 @@
 #include "wheels/bet_printout.h"
 
 #include <QApplication>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 // The option that chooses a wheel, and the captions it shows.
 struct WheelOption {
@@ -132,6 +134,25 @@ QFont faceFont(Face face)
 // Controls without a colour of their own are drawn in the system's button face.
 uint32_t buttonFace() { return bgrOf(QApplication::palette().color(QPalette::Active, QPalette::Button)); }
 
+// An option button whose caption wraps onto a second line where it is wider than the band.
+class WrappingOptionButton : public OptionButton {
+public:
+    using OptionButton::OptionButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear(); // the style draws the indicator; the caption is drawn wrapped beside it
+        p.drawControl(QStyle::CE_RadioButton, option);
+        const QRect area = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+        p.drawItemText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, palette(), isEnabled(), text(),
+                       QPalette::WindowText);
+    }
+};
+
 constexpr int BetBoxes = 50;
 constexpr int DropDowns = 7;
 
@@ -171,7 +192,7 @@ void Form9::buildOptions()
 {
     options_ = new QButtonGroup(this);
     for (const WheelOption& option : WheelOptions) {
-        auto* button = new OptionButton(QString::fromLatin1(option.caption), this);
+        auto* button = new WrappingOptionButton(QString::fromLatin1(option.caption), this);
         button->setObjectName(QString::fromLatin1(option.name));
         button->setGeometry(twRect(7680, option.top, option.width, option.height));
         setBackColor(button, option.colour.value_or(buttonFace()));
