@@ -71,7 +71,7 @@ void Printer::startDocument()
     printer_->setDocName(QStringLiteral("Box picks"));
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get()))
-        throw printerError(printerName_, QStringLiteral("the document could not be started."));
+        throw printerError(printerName_, QStringLiteral("The document could not be started."));
     y_ = 0;
 }
 
@@ -84,7 +84,7 @@ void Printer::print(const QString& line)
     const QFontMetricsF metrics(font_, printer_.get());
     if (y_ > 0 && y_ + metrics.height() > printer_->pageLayout().paintRectPixels(printer_->resolution()).height()) {
         if (!printer_->newPage())
-            throw printerError(printerName_, QStringLiteral("a new page could not be started."));
+            throw printerError(printerName_, QStringLiteral("A new page could not be started."));
         y_ = 0;
     }
     painter_->drawText(QPointF(0, y_ + metrics.ascent()), line);
@@ -111,7 +111,7 @@ void Printer::endDoc()
     const bool written = painter_->end();
     painter_.reset();
     if (!written || printer_->printerState() == QPrinter::Error)
-        throw printerError(printerName_, QStringLiteral("the document could not be written."));
+        throw printerError(printerName_, QStringLiteral("The document could not be written."));
     printer_.reset();
     if (!spoolFile_)
         return;

@@ -203,20 +203,18 @@ void Form9::buildOptions()
 
 void Form9::buildButtons()
 {
-    std::array<QPushButton*, 4> made{};
-    std::size_t i = 0;
-    for (const ButtonSpec& b : Buttons) {
+    const auto make = [this](const ButtonSpec& b) {
         auto* button = new CaptionButton(this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption),
                                          twRect(b.left, b.top, b.width, b.height));
         if (b.bold)
             button->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
         setBackColor(button, b.colour);
-        made[i++] = button;
-    }
-    Command1 = made[0];
-    Command2 = made[1];
-    Command3 = made[2];
-    Command5 = made[3];
+        return button;
+    };
+    Command1 = make(Buttons[0]);
+    Command2 = make(Buttons[1]);
+    Command3 = make(Buttons[2]);
+    Command5 = make(Buttons[3]);
     onEvent(Command1, &QPushButton::clicked, this, [this] { onWheelBetsClick(); });
     onEvent(Command2, &QPushButton::clicked, this, [this] { onPrintBetsClick(); });
     onEvent(Command3, &QPushButton::clicked, this, [this] { closeForm(); });

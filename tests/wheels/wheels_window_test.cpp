@@ -196,3 +196,16 @@ TEST_F(WheelsWindow, PrintsTheBetsFourToALineUnderTheHeading)
         QFile::remove(pdf_);
     }
 }
+
+TEST_F(WheelsWindow, APrinterThatCannotStartTheDocumentIsOneErrorBox)
+{
+    const QString nowhere = home_.filePath(QStringLiteral("missing/bets.pdf"));
+    Printer::setTestPdfFile(nowhere);
+    Form9* w = open();
+    choose(w, 1);
+    press(w, "Command2");
+    ASSERT_EQ(MessageBox::shown().size(), 1);
+    EXPECT_EQ(MessageBox::shown()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(MessageBox::shown()[0].text,
+              QStringLiteral("Cannot print on the printer \"%1\".\nThe document could not be started.").arg(nowhere));
+}
