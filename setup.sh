@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake make qt6-base-dev libgl-dev fonts-liberation
-          libgtest-dev libbenchmark-dev xvfb xauth imagemagick)
+          libgtest-dev libbenchmark-dev xvfb xauth imagemagick
+          libcups2-dev cups poppler-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

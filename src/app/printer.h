@@ -1,0 +1,46 @@
+#pragma once
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class QPainter;
+class QPrinter;
+class QTemporaryFile;
+
+// One printed document on the default printer. The first printed line starts the document;
+// ending it sends the document to the printer. Any failure (no default printer, a printer that
+// refuses the job, a driver that fails) throws the program's error naming the printer and the
+// reason; a document abandoned that way is never sent.
+class Printer {
+public:
+    Printer();
+    ~Printer();
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    void print(const QString& line);
+    void setFontName(const QString& name);
+    void setFontSize(double points);
+    void endDoc();
+
+    // The font a new document starts with.
+    static QFont startFont();
+
+    // Test hook: print into this PDF file instead of on the default printer (none: the printer).
+    static void setTestPdfFile(std::optional<QString> path);
+    // Every operation of the last document, as "line <family> <points>|<text>", "font <name>",
+    // "size <points>" and "end".
+    static const QStringList& lastDocument();
+
+private:
+    void startDocument();
+
+    QFont font_;
+    QString printerName_;
+    std::unique_ptr<QTemporaryFile> spoolFile_;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    double y_ = 0; // top of the next line, in device pixels
+};

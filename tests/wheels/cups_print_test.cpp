@@ -1,0 +1,186 @@
+#include "support.h"
+
+#include "app/printer.h"
+#include "pdf_text.h"
+#include "wheels/wheels_window.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTest>
+#include <QThread>
+#include <cups/cups.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// A print server of its own in a temporary folder, listening on a socket there and keeping
+// the documents of its jobs, with the program pointed at it. It never touches the machine's
+// own printing set-up, and it cannot outlive the test by more than two minutes.
+class CupsPrinting : public HomeFixture {
+protected:
+    void SetUp() override
+    {
+        HomeFixture::SetUp();
+        ASSERT_TRUE(root_.isValid());
+        const QString dir = root_.path();
+        for (const char* sub : {"spool/tmp", "cache", "state", "log"})
+            ASSERT_TRUE(QDir(dir).mkpath(QString::fromLatin1(sub)));
+        socket_ = dir + QStringLiteral("/cups.sock");
+        writeFile(dir + QStringLiteral("/cupsd.conf"),
+                  "Listen " + socket_.toLocal8Bit() + "\n"
+                  "LogLevel warn\nDefaultAuthType None\nWebInterface No\nBrowsing No\n"
+                  "PreserveJobFiles Yes\nPreserveJobHistory Yes\n"
+                  "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                  "<Policy default>\n  <Limit All>\n    Order allow,deny\n    Allow all\n  </Limit>\n</Policy>\n");
+        QByteArray files = "ServerRoot " + dir.toLocal8Bit() + "\nRequestRoot " + dir.toLocal8Bit() + "/spool\n"
+                           "TempDir " + dir.toLocal8Bit() + "/spool/tmp\nCacheDir " + dir.toLocal8Bit() + "/cache\n"
+                           "StateDir " + dir.toLocal8Bit() + "/state\nErrorLog " + dir.toLocal8Bit() + "/log/error_log\n"
+                           "AccessLog " + dir.toLocal8Bit() + "/log/access_log\nPageLog " + dir.toLocal8Bit()
+                           + "/log/page_log\nFileDevice Yes\n";
+        // As root the server refuses "User root"; as anyone else it runs as that user.
+        if (geteuid() == 0) {
+            files += "SystemGroup root\n";
+        } else {
+            const QByteArray group = getgrgid(getegid())->gr_name;
+            files += "User " + QByteArray(getpwuid(geteuid())->pw_name) + "\nGroup " + group + "\nSystemGroup " + group
+                     + "\n";
+        }
+        writeFile(dir + QStringLiteral("/cups-files.conf"), files);
+
+        for (const char* name : {"CUPS_SERVER", "CUPS_SERVERROOT", "LPDEST", "PRINTER"})
+            saved_.append({name, qgetenv(name)});
+        qputenv("CUPS_SERVER", socket_.toLocal8Bit());
+        qputenv("CUPS_SERVERROOT", dir.toLocal8Bit()); // no client.conf or lpoptions of the machine
+        qunsetenv("LPDEST");
+        qunsetenv("PRINTER");
+        cupsSetServer(nullptr);
+
+        cupsd_.setProcessChannelMode(QProcess::MergedChannels);
+        cupsd_.start(QStringLiteral("timeout"),
+                     {QStringLiteral("120"), QStringLiteral("/usr/sbin/cupsd"), QStringLiteral("-f"), QStringLiteral("-c"),
+                      dir + QStringLiteral("/cupsd.conf"), QStringLiteral("-s"), dir + QStringLiteral("/cups-files.conf")});
+        ASSERT_TRUE(cupsd_.waitForStarted(10000)) << cupsd_.errorString().toStdString();
+        QDeadlineTimer deadline(20000);
+        while (!accepting() && !deadline.hasExpired() && cupsd_.state() == QProcess::Running)
+            QThread::msleep(50);
+        ASSERT_TRUE(accepting()) << "the print server did not start: " << cupsd_.readAll().toStdString()
+                                 << readFile(dir + QStringLiteral("/log/error_log")).toStdString();
+    }
+
+    void TearDown() override
+    {
+        if (cupsd_.state() != QProcess::NotRunning) {
+            cupsd_.terminate();
+            if (!cupsd_.waitForFinished(10000)) {
+                cupsd_.kill();
+                cupsd_.waitForFinished(5000);
+            }
+        }
+        for (const auto& [name, value] : saved_)
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+        cupsSetServer(nullptr);
+        HomeFixture::TearDown();
+    }
+
+    bool accepting() const
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = socket_.toLocal8Bit();
+        if (std::size_t(path.size()) >= sizeof address.sun_path)
+            return false;
+        std::copy(path.begin(), path.end(), address.sun_path);
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return connected;
+    }
+
+    // Runs a command of the print system against this server; its output when it fails.
+    static std::string run(const QString& program, const QStringList& arguments)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, arguments);
+        if (!p.waitForFinished(20000)) {
+            p.kill();
+            p.waitForFinished(5000);
+            return program.toStdString() + " timed out";
+        }
+        return p.exitCode() == 0 ? std::string() : p.readAll().toStdString();
+    }
+
+    void addDefaultQueue()
+    {
+        ASSERT_EQ(run(QStringLiteral("lpadmin"), {"-p", "Bets", "-E", "-v", "file:///dev/null"}), "");
+        ASSERT_EQ(run(QStringLiteral("lpadmin"), {"-d", "Bets"}), "");
+    }
+
+    // The documents of the jobs the server has taken, in the order of the jobs.
+    QStringList jobDocuments() const
+    {
+        QStringList documents;
+        for (const QString& name : QDir(root_.path() + QStringLiteral("/spool")).entryList({"d*"}, QDir::Files, QDir::Name))
+            documents << root_.path() + QStringLiteral("/spool/") + name;
+        return documents;
+    }
+
+    static Form9* wheelOfFour()
+    {
+        Form9* w = WindowRegistry::show<Form9>();
+        for (int k = 1; k <= 4; ++k)
+            w->Combo(k)->setCurrentIndex(k);
+        auto* option = w->findChild<QRadioButton*>(QStringLiteral("Option1"));
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        return w;
+    }
+    static void printBets(Form9* w)
+    {
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    }
+
+    QTemporaryDir root_;
+    QString socket_;
+    QProcess cupsd_;
+    QList<QPair<const char*, QByteArray>> saved_;
+};
+
+} // namespace
+
+TEST_F(CupsPrinting, PrintBetsSendsOneJobToTheDefaultQueue)
+{
+    addDefaultQueue();
+    Form9* w = wheelOfFour();
+    printBets(w);
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('\n').toStdString();
+    const QStringList documents = jobDocuments();
+    ASSERT_EQ(documents.size(), 1);
+    EXPECT_EQ(pdfLines(documents[0]), QStringList({"Box picks", "123 124 134 234", "122 133 144 223",
+                                                   "224 334 211 311", "411 332 442 443"}));
+}
+
+TEST_F(CupsPrinting, NoDefaultPrinterOrARefusedJobIsOneErrorBoxAndNoJob)
+{
+    Form9* w = wheelOfFour();
+    printBets(w);
+    ASSERT_EQ(MessageBox::shown().size(), 1);
+    EXPECT_EQ(MessageBox::shown()[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(MessageBox::shown()[0].text.contains(QLatin1String("no default printer")))
+        << MessageBox::shown()[0].text.toStdString();
+
+    addDefaultQueue();
+    ASSERT_EQ(run(QStringLiteral("cupsreject"), {"Bets"}), "");
+    MessageBox::clearShown();
+    printBets(w);
+    ASSERT_EQ(MessageBox::shown().size(), 1);
+    EXPECT_EQ(MessageBox::shown()[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(MessageBox::shown()[0].text.contains(QLatin1String("\"Bets\""))) << MessageBox::shown()[0].text.toStdString();
+    EXPECT_TRUE(jobDocuments().isEmpty());
+}
