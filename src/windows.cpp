@@ -2,6 +2,7 @@
 #include "app/window_registry.h"
 #include "entry/entry_window.h"
 #include "pairs/pairs_window.h"
+#include "simulator/simulator_window.h"
 
 // Every window of the program, by the name its launchers use.
 void registerAllWindows()
@@ -9,4 +10,5 @@ void registerAllWindows()
     WindowRegistry::registerWindow(Form1::FormName, [] { return new Form1; });
     WindowRegistry::registerWindow(Form2::FormName, [] { return new Form2; });
     WindowRegistry::registerWindow(Form3::FormName, [] { return new Form3; });
+    WindowRegistry::registerWindow(Form10::FormName, [] { return new Form10; });
 }
