@@ -6,6 +6,7 @@
 #include "app/shell.h"
 #include "app/ui.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@ constexpr uint32_t Red = 0x000000FF;
 constexpr uint32_t PaleYellow = 0x00C0FFFF;
 constexpr uint32_t PaleCyan = 0x00FFFFC0;
 constexpr uint32_t MidBlue = 0x00FF8080;
+constexpr uint32_t DisabledText = 0x00808080;
 
 struct PickerRow {
     const char* caption;
@@ -146,6 +148,11 @@ QLabel* makeLabel(QWidget* parent, const LabelEntry& e, const QFont& font)
     label->setFont(font);
     label->setEnabled(e.enabled);
     setBackColor(label, e.colour);
+    if (!e.enabled) { // greyed, yet readable on a white ground
+        QPalette p = label->palette();
+        p.setColor(QPalette::Disabled, QPalette::WindowText, colourFromBgr(DisabledText));
+        label->setPalette(p);
+    }
     fitCaption(label);
     return label;
 }
@@ -155,8 +162,7 @@ QLineEdit* makeResultBox(QWidget* parent, const QString& name, const QRect& plac
     QLineEdit* box = makeDisplayBox(parent, name, place, Right);
     box->setFrame(false);
     box->setFont(arial());
-    if (colour)
-        setBackColor(box, colour);
+    setBackColor(box, colour ? colour : bgrOf(QApplication::palette().color(QPalette::Active, QPalette::Base)));
     return box;
 }
 
@@ -340,8 +346,10 @@ void Form10::display(const ControlWrites& writes)
             label->setText(w.text);
             fitCaption(label);
         }
-        else if (auto* box = qobject_cast<QLineEdit*>(control))
+        else if (auto* box = qobject_cast<QLineEdit*>(control)) {
             box->setText(w.text);
+            box->setCursorPosition(0); // a figure wider than its box shows its beginning
+        }
         else if (auto* list = qobject_cast<QPlainTextEdit*>(control))
             list->setPlainText(QString(w.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
