@@ -2,6 +2,7 @@
 #include "app/window_registry.h"
 #include "entry/entry_window.h"
 #include "pairs/pairs_window.h"
+#include "simulator/simulator_window.h"
 #include "wheels/wheels_window.h"
 
 // Every window of the program, by the name its launchers use.
@@ -11,4 +12,5 @@ void registerAllWindows()
     WindowRegistry::registerWindow(Form2::FormName, [] { return new Form2; });
     WindowRegistry::registerWindow(Form3::FormName, [] { return new Form3; });
     WindowRegistry::registerWindow(Form9::FormName, [] { return new Form9; });
+    WindowRegistry::registerWindow(Form10::FormName, [] { return new Form10; });
 }

@@ -12,6 +12,8 @@ QString variantText(const Variant& v)
 void Module1Record::reset()
 {
     const auto labels = PairLabels;
+    const SimulatorBlock simulator = Simulator;
     *this = Module1Record{};
     PairLabels = labels;
+    Simulator = simulator;
 }

@@ -26,6 +26,38 @@ struct AllKindStats {
     Int16 LongestRun;
 };
 
+// The simulator's own block. It carries its values from run to run and across closings of the
+// simulator window; the shared reset never touches it.
+struct SimulatorBlock {
+    Int16 SimGames;
+    Int16 GamesSinceDouble;
+    Int16Array<3> SimDraw{};             // [ball 0-2]
+    Int16Array<3> RowDigits{};           // [row 0-2]
+    Int16Array<10> DoublesInRowCounts{}; // [run length 1-10 at 0-9], 10 = ten or more
+    Int16 IsDouble;
+    Int16 RunNumber;
+    QString NumbersPickedList;
+    QString Over400List;
+    QString GamesBetweenList;
+    Int16 SelectedDigit;
+    Int16 AnyPosSince;
+    Int16 AnyPosGap;
+    Int16 Ball1Since;
+    Int16 Ball1Gap;
+    Int16 Gaps45Count;
+    Int16 Gaps45Sum;
+    Int16 SameBall1Count;
+    Int16 Ball1Streak;
+    Int16 AnyPosStreak;
+    Int16 SameAnyPosCount;
+    Int16Array<3> PrevSimDraw{}; // [ball 0-2]
+    Int16 RepeatFlag;
+    Int16 RepeatGames;
+    Int16 AllEvenGames;
+    Int16 ModeGap;
+    Int16 ModeSince;
+};
+
 // The shared state of every window, one block per owner, in declaration order.
 struct Module1Record {
     // Draw entry and its board
@@ -62,8 +94,10 @@ struct Module1Record {
     Int16Array<10> GameRunsSince{};
     Int16Array<10> GameRunsLongest{};
     Int16 GameRunsTotal;
+    // Simulator
+    SimulatorBlock Simulator;
 
-    // Every field back to 0 / "" / integer 0, except PairLabels (and the simulator's own block).
+    // Every field back to 0 / "" / integer 0, except PairLabels and the simulator's block.
     void reset();
 };
 
