@@ -71,16 +71,6 @@ GamesSinceUpdate::GamesSinceUpdate(const BoxedCatalogue& catalogue, std::span<In
     oldestReset_ = lastReset_.empty() ? 0 : *std::min_element(lastReset_.begin(), lastReset_.end());
 }
 
-void GamesSinceUpdate::update(QByteArrayView drawText)
-{
-    const int hit = catalogue_.cellOf(drawText) - 1; // -1: no cell
-    ++draws_;
-    if (draws_ - oldestReset_ > Int16::Max)
-        checkOverflow(hit);
-    if (hit >= 0)
-        lastReset_[std::size_t(hit)] = draws_;
-}
-
 void GamesSinceUpdate::checkOverflow(int hitIndex)
 {
     // The bound was stale or a count really passes the limit: find out which.

@@ -64,7 +64,15 @@ public:
     GamesSinceUpdate(const BoxedCatalogue& catalogue, std::span<Int16> counts); // from the counts as they stand
 
     // One draw for every column of the catalogue, first to last.
-    void update(QByteArrayView drawText);
+    void update(QByteArrayView drawText)
+    {
+        const int hit = catalogue_.cellOf(drawText) - 1; // -1: no cell
+        ++draws_;
+        if (draws_ - oldestReset_ > Int16::Max)
+            checkOverflow(hit);
+        if (hit >= 0)
+            lastReset_[std::size_t(hit)] = draws_;
+    }
     // Writes the counts back.
     void store() const;
 

@@ -13,7 +13,7 @@ struct TrackerFields {
     const BoxedCatalogue& (*catalogue)();
     Variant Module1Record::*currentDraw;
     std::span<Int16> (*gamesSince)();
-    void (*countDraw)();
+    void (*countDraws)(int);
 };
 
 TrackerFields fieldsOf(BoxedTracker tracker)
@@ -25,51 +25,27 @@ TrackerFields fieldsOf(BoxedTracker tracker)
             [] { return std::span<Int16>(Module1.DoubGamesSince); }, DoubCountPicks1};
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-void addOneDraw(Variant& total)
+void addDraws(Variant& total, int draws)
 {
     const int now = std::holds_alternative<int>(total) ? std::get<int>(total) : variantText(total).toInt();
-    total = now + 1;
+    total = now + draws;
 }
 
 } // namespace
-
-QByteArrayView boxedHead(int lineNumber, QByteArrayView trimmedLine)
-{
-    if (trimmedLine.size() <= 3)
-        return trimmedLine;
-    return lineNumber == 1 ? trimmedLine.last(3) : trimmedLine.first(3);
-}
-
-bool readsAsNumber(QByteArrayView head)
-{
-    qsizetype i = 0;
-    if (i < head.size() && (head[i] == '+' || head[i] == '-'))
-        ++i;
-    bool digit = false, point = false;
-    for (; i < head.size(); ++i) {
-        if (isDigit(head[i]))
-            digit = true;
-        else if (head[i] == '.' && !point)
-            point = true;
-        else
-            return false;
-    }
-    return digit;
-}
 
 void scanBoxedHistory(const QByteArray& historyBytes, BoxedTracker tracker)
 {
     const TrackerFields fields = fieldsOf(tracker);
     GamesSinceUpdate gamesSince(fields.catalogue(), fields.gamesSince());
     QByteArrayView current;
-    bool anyDraw = false;
-    // The current-draw field holds the draw under update; only its last value outlasts the scan,
-    // so it is written once, on the way out, error or not.
-    const auto keepCurrentDraw = [&] {
-        if (anyDraw)
+    int draws = 0;
+    // The current draw and the total are kept in the pass and written once, on the way out,
+    // error or not: only their last values outlast the scan.
+    const auto keepLastValues = [&] {
+        if (draws > 0) {
             Module1.*fields.currentDraw = QString::fromLatin1(current);
+            fields.countDraws(draws);
+        }
     };
     try {
         history::forEachLineOf(historyBytes, [&](int lineNumber, QByteArrayView line) {
@@ -77,21 +53,20 @@ void scanBoxedHistory(const QByteArray& historyBytes, BoxedTracker tracker)
             if (!readsAsNumber(head))
                 return false;
             current = head;
-            anyDraw = true;
             gamesSince.update(head);
-            fields.countDraw();
+            ++draws;
             return true;
         });
     } catch (...) {
-        keepCurrentDraw();
+        keepLastValues();
         throw;
     }
     gamesSince.store();
-    keepCurrentDraw();
+    keepLastValues();
 }
 
 void BoxedPicks2010() { scanBoxedHistory(history::readHistoryBytes(), BoxedTracker::Mixed); }
 void DoubBoxedPicks2010() { scanBoxedHistory(history::readHistoryBytes(), BoxedTracker::Doubles); }
 
-void BoxedCountPicks1() { addOneDraw(Module1.BoxedGamesScanned); }
-void DoubCountPicks1() { addOneDraw(Module1.DoubGamesScanned); }
+void BoxedCountPicks1(int draws) { addDraws(Module1.BoxedGamesScanned, draws); }
+void DoubCountPicks1(int draws) { addDraws(Module1.DoubGamesScanned, draws); }
