@@ -181,6 +181,11 @@ TEST_F(BoxedWindows, AMidHistoryLineWithoutADrawEndsThePass)
 TEST_F(BoxedWindows, OneScanPerOpeningAndTheDoublesWindowOutlivesTheMixed)
 {
     writeHistory(quoted({"123", "112"}));
+    // What an earlier scan left in the shared counts never reaches a new one.
+    Module1.BoxedGamesSince.fill(500);
+    Module1.BoxedGamesScanned = 7;
+    Module1.DoubGamesSince.fill(500);
+    Module1.DoubGamesScanned = 7;
     Form4* mixed = openMixed();
     click(mixed, "Command1");
     EXPECT_FALSE(scanEnabled(mixed));
