@@ -26,6 +26,14 @@ inline void writeBenchHistory(int draws)
     history::writeQuotedForm(text);
 }
 
+// One plain read of the history file: the yardstick of the passes over it.
+inline void PlainRead(benchmark::State& state)
+{
+    writeBenchHistory(32767);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(history::readHistoryBytes());
+}
+
 // main() for benchmarks that need widgets: offscreen, in a throw-away home folder.
 #define QUORVANE_BENCHMARK_MAIN()                                                                                      \
     int main(int argc, char** argv)                                                                                    \

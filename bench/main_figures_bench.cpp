@@ -8,12 +8,6 @@
 
 namespace {
 
-void PlainRead(benchmark::State& state)
-{
-    writeBenchHistory(32767);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(history::readHistoryBytes());
-}
 BENCHMARK(PlainRead)->Unit(benchmark::kMicrosecond);
 
 // The computation: read, the strip's draws and the 30 counters.

@@ -65,12 +65,22 @@ inline QByteArrayView lineAt(const char*& p, const char* end)
 template <typename Visit>
 void forEachLineOf(const QByteArray& content, Visit&& visit)
 {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     const char* p = content.constData();
     const char* const end = p + content.size();
     int number = 0;
-    while (p < end)
-        if (!visit(++number, detail::lineAt(p, end)))
+    while (p < end) {
+        QByteArrayView line;
+        // Nearly every line is three digits and CR LF: nothing to trim or search.
+        if (end - p >= 5 && p[3] == '\r' && p[4] == '\n' && digit(p[0]) && digit(p[1]) && digit(p[2])) {
+            line = QByteArrayView(p, 3);
+            p += 5;
+        } else {
+            line = detail::lineAt(p, end);
+        }
+        if (!visit(++number, line))
             return;
+    }
 }
 
 // The same over the history file; throws when it can't be read.
@@ -88,28 +98,18 @@ struct LinePieces {
 template <typename Visit>
 void forEachLinePieces(const QByteArray& content, Visit&& visit)
 {
-    const char* p = content.constData();
-    const char* const end = p + content.size();
-    int number = 0;
-    while (p < end) {
-        ++number;
-        // Past line 1 nearly every line is three digits and CR LF: take those directly.
-        if (number > 1 && end - p >= 5 && p[3] == '\r' && p[4] == '\n' && LinePieces::isDigit(p[0])
-            && LinePieces::isDigit(p[1]) && LinePieces::isDigit(p[2])) {
-            const LinePieces pieces{{p[0], p[1], p[2]}};
-            p += 5;
-            if (!visit(number, pieces))
-                return;
-            continue;
-        }
-        // Any other line goes through the general rule.
-        const DrawPieces draw = drawPieces(number, detail::lineAt(p, end));
+    forEachLineOf(content, [&](int number, QByteArrayView line) {
         LinePieces pieces{};
-        for (int i = 0; i < 3; ++i)
-            pieces.ball[i] = draw.ball[i].isEmpty() ? '\0' : draw.ball[i][0];
-        if (!visit(number, pieces))
-            return;
-    }
+        if (number > 1 && line.size() == 3) {
+            // Past line 1 a line of three characters gives them as they stand.
+            pieces = {{line[0], line[1], line[2]}};
+        } else {
+            const DrawPieces draw = drawPieces(number, line);
+            for (int i = 0; i < 3; ++i)
+                pieces.ball[i] = draw.ball[i].isEmpty() ? '\0' : draw.ball[i][0];
+        }
+        return visit(number, pieces);
+    });
 }
 
 enum class AtNoDraw { Stop, Skip };
