@@ -2,6 +2,9 @@
 #include "app/window_registry.h"
 #include "entry/entry_window.h"
 #include "pairs/pairs_window.h"
+#include "stats/frequency_window.h"
+#include "stats/kinds_window.h"
+#include "stats/sums_window.h"
 
 // Every window of the program, by the name its launchers use.
 void registerAllWindows()
@@ -9,4 +12,7 @@ void registerAllWindows()
     WindowRegistry::registerWindow(Form1::FormName, [] { return new Form1; });
     WindowRegistry::registerWindow(Form2::FormName, [] { return new Form2; });
     WindowRegistry::registerWindow(Form3::FormName, [] { return new Form3; });
+    WindowRegistry::registerWindow(Form6::FormName, [] { return new Form6; });
+    WindowRegistry::registerWindow(Form7::FormName, [] { return new Form7; });
+    WindowRegistry::registerWindow(Form8::FormName, [] { return new Form8; });
 }
