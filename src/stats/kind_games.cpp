@@ -35,11 +35,11 @@ void CountKindGame(AllKindStats& r, bool ofKind)
 void RunKindPasses(const QByteArray& historyBytes)
 {
     history::forEachLinePieces(historyBytes, [](int, const history::LinePieces& line) {
-        if (line.holdsDraw()) {
-            const DrawDigits digits = drawDigits(line);
-            for (const GameKind& kind : GameKinds)
-                CountKindGame(Module1.*kind.record, isOfKind(kind, digits));
-        }
+        if (!line.holdsDraw())
+            return line.ball[0] != '"'; // the closing quote ends the history; other lines are skipped
+        const DrawDigits digits = drawDigits(line);
+        for (const GameKind& kind : GameKinds)
+            CountKindGame(Module1.*kind.record, isOfKind(kind, digits));
         return true;
     });
 }

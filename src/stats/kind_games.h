@@ -31,9 +31,9 @@ inline constexpr std::array<GameKind, 4> GameKinds{{
 // A ball that is not a digit passes no test, so its game is of no kind.
 bool isOfKind(const GameKind& kind, const DrawDigits& digits);
 
-// Every pass over one reading of the history: lines without a draw are skipped, each draw is
-// counted into every kind's record (which "Scan History" has readied). A counter past 32,767
-// is the "Overflow" error.
+// Every pass over one reading of the history: lines without a draw are skipped up to the
+// closing quote, where reading ends; each draw is counted into every kind's record (which
+// "Scan History" has readied). A counter past 32,767 is the "Overflow" error.
 void RunKindPasses(const QByteArray& historyBytes);
 
 // One draw counted into a record.
