@@ -1,21 +1,20 @@
-#include "support.h"
+#include "stats_support.h"
 
 #include "app/main_window.h"
 #include "app/ui.h"
 #include "stats/frequency_window.h"
 
-#include <QTest>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
 // The nine figures of a digit, indexes 0-8, as one string: "0 3 3 3 3 1 1 3 3".
 using DigitFigures = std::map<int, const char*>;
 
-class FrequencyWindow : public HomeFixture {
+class FrequencyWindow : public StatsFixture {
 protected:
     static Form6* open() { return WindowRegistry::show<Form6>(); }
-    static void scan(Form6* w) { QTest::mouseClick(w->Command1, Qt::LeftButton); }
 
     static QString figuresOf(Form6* w, int digit)
     {
@@ -78,8 +77,7 @@ TEST_F(FrequencyWindow, FiguresOfHistories)
         expectFigures(w, c.digits, c.others);
         EXPECT_EQ(w->Text11->text().toStdString(), c.total);
         EXPECT_TRUE(MessageBox::shown().isEmpty());
-        w->close();
-        QApplication::processEvents();
+        closeWindow(w);
     }
 }
 
@@ -119,24 +117,22 @@ TEST_F(FrequencyWindow, OpensEmptyFromTheMainWindowAndEveryPressRecomputes)
 
 TEST_F(FrequencyWindow, UnreadableHistoryReportsAndKeepsTheFigures)
 {
-    const std::function<void()> spoilers[] = {
-        [] { QFile::remove(history::historyPath()); },
-        [] { QFile::remove(history::historyPath()); QDir().mkpath(history::historyPath()); },
-        [] { QFile(history::historyPath()).setPermissions(QFileDevice::Permissions()); },
-    };
-    for (const auto& spoil : spoilers) {
+    std::vector<SpoiledHistory> cases = unreadableHistories();
+    cases.push_back({"no permission", [] { QFile(history::historyPath()).setPermissions({}); }, "Permission denied", true});
+    for (const SpoiledHistory& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.expected == std::string("Permission denied") && geteuid() == 0)
+            continue; // permissions don't stop root
         QDir(history::historyPath()).removeRecursively();
         writeHistory(quoted({"123"}));
         Form6* w = open();
         scan(w);
-        spoil();
-        if (QFile(history::historyPath()).open(QIODevice::ReadOnly) && QFileInfo(history::historyPath()).isFile())
-            continue; // running as root: permissions don't stop the read
+        c.spoil();
         MessageBox::clearShown();
         scan(w);
         ASSERT_EQ(MessageBox::shown().size(), 1);
-        EXPECT_EQ(MessageBox::shown()[0].icon, MsgIcon::Critical);
         EXPECT_TRUE(MessageBox::shown()[0].text.contains(history::historyPath()));
+        EXPECT_TRUE(MessageBox::shown()[0].text.contains(QLatin1String(c.expected)));
         expectFigures(w, {{1, "0 1 1 1 1 0 0 1 1"}});
         EXPECT_TRUE(w->Command1->isEnabled());
         QFile(history::historyPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -1,10 +1,9 @@
-#include "support.h"
+#include "stats_support.h"
 
 #include "app/main_window.h"
 #include "stats/kind_games.h"
 #include "stats/kinds_window.h"
 
-#include <QTest>
 
 namespace {
 
@@ -21,10 +20,9 @@ struct KindsCase {
     const char* label4;
 };
 
-class KindsWindow : public HomeFixture {
+class KindsWindow : public StatsFixture {
 protected:
     static Form8* open() { return WindowRegistry::show<Form8>(); }
-    static void scan(Form8* w) { QTest::mouseClick(w->Command1, Qt::LeftButton); }
 
     static void expectKind(Form8* w, int kind, const KindFigures& k)
     {
@@ -68,8 +66,7 @@ TEST_F(KindsWindow, FiguresOfHistories)
         EXPECT_EQ(w->Label4->text().toStdString(), c.label4);
         EXPECT_FALSE(w->Command1->isEnabled());
         EXPECT_TRUE(MessageBox::shown().isEmpty());
-        w->close();
-        QApplication::processEvents();
+        closeWindow(w);
     }
 }
 
@@ -123,32 +120,15 @@ TEST_F(KindsWindow, OpensFromTheMainWindowReset)
 
 TEST_F(KindsWindow, FailedScanLeavesTheButtonOnAndTheBoxesEmpty)
 {
-    struct Case {
-        const char* name;
-        std::function<void()> spoil;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"missing", [] { QFile::remove(history::historyPath()); }, "File not found"},
-        {"folder in its place", [] { QFile::remove(history::historyPath()); QDir().mkpath(history::historyPath()); },
-         "it is a folder"},
-        {"more than 32767 draws", [] { writeHistory(quoted(QList<QByteArray>(32768, "024"))); }, "Overflow"},
-    };
-    for (const Case& c : cases) {
+    std::vector<SpoiledHistory> cases = unreadableHistories();
+    cases.push_back({"more than 32767 draws", [] { writeHistory(quoted(QList<QByteArray>(32768, "024"))); }, "Overflow", false});
+    for (const SpoiledHistory& c : cases) {
         SCOPED_TRACE(c.name);
-        QDir(history::historyPath()).removeRecursively();
-        writeHistory(quoted({"123"}));
-        c.spoil();
-        MessageBox::clearShown();
-        Form8* w = open();
-        scan(w);
-        ASSERT_EQ(MessageBox::shown().size(), 1);
-        EXPECT_TRUE(MessageBox::shown()[0].text.contains(QLatin1String(c.expected))) << MessageBox::shown()[0].text.toStdString();
+        Form8* w = scanSpoiled<Form8>(c);
         for (int kind = 0; kind < 4; ++kind)
             expectKind(w, kind, Empty);
         EXPECT_TRUE(w->Command1->isEnabled());
-        w->close();
-        QApplication::processEvents();
+        closeWindow(w);
     }
 }
 

@@ -1,10 +1,9 @@
-#include "support.h"
+#include "stats_support.h"
 
 #include "app/main_window.h"
 #include "stats/sums.h"
 #include "stats/sums_window.h"
 
-#include <QTest>
 #include <map>
 
 namespace {
@@ -21,10 +20,9 @@ struct SumsCase {
     SumFigure others;
 };
 
-class SumsWindow : public HomeFixture {
+class SumsWindow : public StatsFixture {
 protected:
     static Form7* open() { return WindowRegistry::show<Form7>(); }
-    static void scan(Form7* w) { QTest::mouseClick(w->Command1, Qt::LeftButton); }
 
     static void expectFigures(Form7* w, const std::map<int, SumFigure>& sums, SumFigure others)
     {
@@ -58,8 +56,7 @@ TEST_F(SumsWindow, FiguresOfHistories)
         scan(w);
         expectFigures(w, c.sums, c.others);
         EXPECT_TRUE(MessageBox::shown().isEmpty());
-        w->close();
-        QApplication::processEvents();
+        closeWindow(w);
     }
 }
 
@@ -100,8 +97,7 @@ TEST_F(SumsWindow, OneScanPerOpening)
     EXPECT_FALSE(w->Command1->isEnabled());
     expectFigures(w, {{6, {"0", "1"}}}, {"1", "0"});
 
-    w->close();
-    QApplication::processEvents();
+    closeWindow(w);
     w = open();
     expectFigures(w, {}, {"", ""});
     EXPECT_TRUE(w->Command1->isEnabled());
@@ -110,11 +106,6 @@ TEST_F(SumsWindow, OneScanPerOpening)
 
 TEST_F(SumsWindow, FailedScanWritesNoBox)
 {
-    struct Case {
-        const char* name;
-        std::function<void()> spoil;
-        const char* expected;
-    };
     QList<QByteArray> manyZeros(32768, "000");
     // Sum 27 waits 32,768 draws (of every other sum) between its two games: its count passes
     // 32,767 on the way, though every figure at the end is small.
@@ -125,26 +116,14 @@ TEST_F(SumsWindow, FailedScanWritesNoBox)
                             : s <= 18 ? QByteArray("09") + char('0' + s - 9) : QByteArray("99") + char('0' + s - 18));
     }
     longWait << "999";
-    const Case cases[] = {
-        {"missing", [] { QFile::remove(history::historyPath()); }, "File not found"},
-        {"folder in its place", [] { QFile::remove(history::historyPath()); QDir().mkpath(history::historyPath()); },
-         "it is a folder"},
-        {"total past 32767", [&] { writeHistory(quoted(manyZeros)); }, "Overflow"},
-        {"games since past 32767", [&] { writeHistory(quoted(longWait)); }, "Overflow"},
-    };
-    for (const Case& c : cases) {
+    std::vector<SpoiledHistory> cases = unreadableHistories();
+    cases.push_back({"total past 32767", [&] { writeHistory(quoted(manyZeros)); }, "Overflow", false});
+    cases.push_back({"games since past 32767", [&] { writeHistory(quoted(longWait)); }, "Overflow", false});
+    for (const SpoiledHistory& c : cases) {
         SCOPED_TRACE(c.name);
-        QDir(history::historyPath()).removeRecursively();
-        writeHistory(quoted({"123"}));
-        c.spoil();
-        MessageBox::clearShown();
-        Form7* w = open();
-        scan(w);
-        ASSERT_EQ(MessageBox::shown().size(), 1);
-        EXPECT_TRUE(MessageBox::shown()[0].text.contains(QLatin1String(c.expected))) << MessageBox::shown()[0].text.toStdString();
+        Form7* w = scanSpoiled<Form7>(c);
         expectFigures(w, {}, {"", ""});
         EXPECT_FALSE(w->Command1->isEnabled());
-        w->close();
-        QApplication::processEvents();
+        closeWindow(w);
     }
 }
