@@ -1,6 +1,6 @@
 #pragma once
 #include "app/module1.h"
-#include "stats/draw_digits.h"
+#include "app/history_file.h"
 
 #include <QByteArray>
 #include <array>
@@ -28,16 +28,14 @@ inline constexpr std::array<GameKind, 4> GameKinds{{
     {"low10", "low", kind_tests::low, &Module1Record::AllLowStats},
 }};
 
-// A ball that is not a digit passes no test, so its game is of no kind.
-bool isOfKind(const GameKind& kind, const DrawDigits& digits);
-
 // Every pass over one reading of the history: lines without a draw are skipped up to the
-// closing quote, where reading ends; each draw is counted into every kind's record (which
-// "Scan History" has readied). A counter past 32,767 is the "Overflow" error.
+// closing quote, where reading ends. Each kind's record is made anew, as the pass counts from
+// the zero state with Miss and Run at 1. A figure past 32,767 is the "Overflow" error.
 void RunKindPasses(const QByteArray& historyBytes);
 
-// One draw counted into a record.
-void CountKindGame(AllKindStats& r, bool ofKind);
+// One kind's record after a pass over `draws` draws, from the draws that were of the kind
+// (numbered from 0, oldest first).
+void FillKindRecord(AllKindStats& r, const int* hits, int hitCount, int draws);
 
 // After a pass: the average, when the record has draws and games of the kind; false (and no
 // average) otherwise, and the kind's figures are not shown.

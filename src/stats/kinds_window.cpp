@@ -5,6 +5,7 @@
 #include "app/history_file.h"
 #include "app/module1.h"
 #include "app/ui.h"
+#include "stats/gap_list_box.h"
 #include "stats/kind_games.h"
 #include "stats/stat_controls.h"
 
@@ -85,15 +86,7 @@ void Form8::buildBlock(int kind)
         const QString name = QStringLiteral("Text%1").arg(FiguresPerKind * kind + f + 1);
         if (f == 0) {
             // The gap list: read-only, but its scroll bar works, so a long list can be read.
-            auto* list = new QPlainTextEdit(this);
-            list->setObjectName(name);
-            list->setGeometry(twRect(s.boxLeft + b.dx, s.boxTop + b.dy, 855, 2415));
-            list->setReadOnly(true);
-            list->setFocusPolicy(Qt::NoFocus);
-            list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            list->setFont(font);
-            setBackColor(list->viewport(), boxColour);
+            auto* list = new GapListBox(this, name, twRect(s.boxLeft + b.dx, s.boxTop + b.dy, 855, 2415), boxColour, font);
             gapLists_[kind] = list;
         } else {
             figures_[kind][f - 1] = makeFigureBox(this, name, twRect(s.boxLeft + b.dx, s.boxTop + b.dy, 975, 195),
@@ -114,13 +107,9 @@ void Form8::load()
         Module1.*kind.record = AllKindStats{};
 }
 
-// The passes count from Miss and Run at 1; the button goes off once all four have ended.
+// The button goes off once all four passes have ended.
 void Form8::onScanHistoryClick()
 {
-    for (const GameKind& kind : GameKinds) {
-        (Module1.*kind.record).Miss = 1;
-        (Module1.*kind.record).Run = 1;
-    }
     RunKindPasses(history::readHistoryBytes());
     for (std::size_t kind = 0; kind < GameKinds.size(); ++kind)
         WriteKind(kind);
@@ -133,8 +122,7 @@ void Form8::WriteKind(std::size_t kind)
     AllKindStats& r = Module1.*GameKinds[kind].record;
     if (!FinishKind(r))
         return;
-    QString list = r.GapList;
-    gapLists_[kind]->setPlainText(list.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    gapLists_[kind]->setText(r.GapList);
     const int values[FiguresPerKind - 1] = {r.Hits, r.Average, r.Gap, r.LongestGap, r.Repeats, r.LongestRun};
     for (int f = 1; f < FiguresPerKind; ++f)
         figureBox(int(kind), f)->setText(QString::number(values[f - 1]));

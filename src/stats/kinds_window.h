@@ -3,11 +3,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <array>
 
-struct GameKind;
+class GapListBox;
 
 // "Odd Even High and Low Games Tracking": gaps, counts, average spacing, repeats and runs of
 // all-even, all-odd, all-high and all-low games.
@@ -23,7 +22,7 @@ public:
 
     // TextN, N = 1..28: box `figure` (0-6) of kind `kind` (0-3) is Text(7 * kind + figure + 1).
     QWidget* Text(int n) const;
-    QPlainTextEdit* gapList(int kind) const { return gapLists_[kind]; }
+    GapListBox* gapList(int kind) const { return gapLists_[kind]; }
     QLineEdit* figureBox(int kind, int figure) const { return figures_[kind][figure - 1]; }
 
     QPushButton* Command1 = nullptr;
@@ -36,6 +35,6 @@ private:
     void onScanHistoryClick();
     void WriteKind(std::size_t kind);
 
-    std::array<QPlainTextEdit*, 4> gapLists_{};
+    std::array<GapListBox*, 4> gapLists_{};
     std::array<std::array<QLineEdit*, FiguresPerKind - 1>, 4> figures_{};
 };

@@ -3,39 +3,91 @@
 #include "app/module1.h"
 
 #include <algorithm>
-#include <bit>
+
+namespace {
+
+// A ball's value as an index: its digit, or 10 where it has none.
+constexpr int NoDigitIndex = 10;
+constexpr int BallValues = 11;
+int ballIndex(char c) { return history::LinePieces::isDigit(c) ? c - '0' : NoDigitIndex; }
+int drawIndex(const history::LinePieces& line)
+{
+    return (ballIndex(line.ball[0]) * BallValues + ballIndex(line.ball[1])) * BallValues + ballIndex(line.ball[2]);
+}
+
+// All passes' held digits side by side: pass p fills `heldCount` places from slotStart(p).
+constexpr int slotStart(std::size_t pass)
+{
+    int start = 0;
+    for (std::size_t p = 0; p < pass; ++p)
+        start += FrequencyPasses[p].heldCount;
+    return start;
+}
+constexpr int SlotCount = slotStart(FrequencyPasses.size());
+
+// Every pass's held digits for every line a draw can be (10 for none), worked out once rather
+// than per game, so that a game is a fixed run of updates without a branch on its digits.
+using HeldTable = std::array<std::array<uint8_t, SlotCount>, BallValues * BallValues * BallValues>;
+HeldTable heldTable()
+{
+    HeldTable table{};
+    const auto value = [](int index) { return index == NoDigitIndex ? NoDigit : index; };
+    for (int a = 0; a < BallValues; ++a)
+        for (int b = 0; b < BallValues; ++b)
+            for (int c = 0; c < BallValues; ++c) {
+                auto& places = table[std::size_t((a * BallValues + b) * BallValues + c)];
+                for (std::size_t p = 0; p < FrequencyPasses.size(); ++p) {
+                    const HeldDigits held = FrequencyPasses[p].heldFor({value(a), value(b), value(c)});
+                    for (int k = 0; k < FrequencyPasses[p].heldCount; ++k)
+                        places[std::size_t(slotStart(p) + k)] = uint8_t(held[k] == NoDigit ? NoDigitIndex : held[k]);
+                }
+            }
+    return table;
+}
+
+} // namespace
 
 FrequencyFigures ReadFrequencyFigures(const QByteArray& historyBytes)
 {
+    static const HeldTable held = heldTable();
     // The three sweeps of a game (add 1 to Since where the condition fails, raise Longest to
     // Since, set Since to 0 where it holds) come down to noting the last game in which the
     // condition held: Since grows by one a game in between, so it peaks just before each reset.
+    // Index 10 of each pass takes the updates for "no digit" and is never shown.
+    struct Slot {
+        std::array<int, BallValues>* lastHeld;
+        std::array<int, BallValues>* longest;
+    };
     constexpr std::size_t passCount = FrequencyPasses.size();
-    std::array<std::array<int, 10>, passCount> lastHeld;
+    std::array<std::array<int, BallValues>, passCount> lastHeld, longest{};
     for (auto& last : lastHeld)
         last.fill(-1);
-    FrequencyFigures figures;
+    std::array<Slot, SlotCount> places;
+    for (std::size_t p = 0; p < passCount; ++p)
+        for (int k = 0; k < FrequencyPasses[p].heldCount; ++k)
+            places[std::size_t(slotStart(p) + k)] = {&lastHeld[p], &longest[p]};
+
     int game = 0;
     history::forEachLinePieces(historyBytes, [&](int, const history::LinePieces& line) {
         if (!line.holdsDraw())
             return false;
-        const DrawDigits digits = drawDigits(line);
-        for (std::size_t p = 0; p < passCount; ++p) {
-            std::array<int, 10>& longest = figures.passes[p].longest;
-            for (unsigned held = FrequencyPasses[p].heldFor(digits); held != 0; held &= held - 1) {
-                const int d = std::countr_zero(held);
-                longest[d] = std::max(longest[d], game - lastHeld[p][d] - 1);
-                lastHeld[p][d] = game;
-            }
+        const auto& heldNow = held[std::size_t(drawIndex(line))];
+        for (std::size_t s = 0; s < SlotCount; ++s) {
+            const uint8_t d = heldNow[s];
+            int& last = (*places[s].lastHeld)[d];
+            int& most = (*places[s].longest)[d];
+            most = std::max(most, game - last - 1);
+            last = game;
         }
         ++game;
         return true;
     });
+    FrequencyFigures figures;
     for (std::size_t p = 0; p < passCount; ++p)
         for (int d = 0; d < 10; ++d) {
             PassFigures& pass = figures.passes[p];
             pass.since[d] = game - lastHeld[p][d] - 1;
-            pass.longest[d] = std::max(pass.longest[d], pass.since[d]);
+            pass.longest[d] = std::max(longest[p][d], pass.since[d]);
         }
     figures.games = game;
     return figures;

@@ -7,15 +7,6 @@
 
 SumCounter::SumCounter() { lastDraw_.fill(-1); }
 
-void SumCounter::CountSums(int currentSum)
-{
-    // Every other sum's games since grows by one a draw; only the drawn sum's changes here.
-    ++totals_[currentSum];
-    longestWait_ = std::max(longestWait_, draws_ - 1 - lastDraw_[currentSum]);
-    lastDraw_[currentSum] = draws_;
-    ++draws_;
-}
-
 int SumCounter::longestWait() const
 {
     int longest = longestWait_;
@@ -24,21 +15,14 @@ int SumCounter::longestWait() const
     return longest;
 }
 
-DrawDigits sumDigits(const history::LinePieces& line)
-{
-    DrawDigits values = drawDigits(line);
-    for (int& v : values)
-        v = std::max(v, 0);
-    return values;
-}
-
 void Sums201017(const QByteArray& historyBytes)
 {
     SumCounter counter;
-    DrawDigits digits{};
+    int digits[3] = {};
     int currentSum = 0;
     history::forEachLinePieces(historyBytes, [&](int, const history::LinePieces& line) {
-        digits = sumDigits(line);
+        for (int ball = 0; ball < 3; ++ball)
+            digits[ball] = sumValue(line.ball[ball]);
         if (!line.holdsDraw())
             return false;
         currentSum = digits[0] + digits[1] + digits[2];

@@ -1,7 +1,8 @@
 #pragma once
-#include "stats/draw_digits.h"
+#include "app/history_file.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <array>
 
 inline constexpr int SumCount = 28; // the digit sums 0-27
@@ -12,7 +13,14 @@ public:
     SumCounter();
     // One draw whose digit sum is `currentSum`: its total grows, its games since goes back to 0
     // and every other sum's games since grows by 1.
-    void CountSums(int currentSum);
+    void CountSums(int currentSum)
+    {
+        // Every other sum's games since grows by one a draw; only the drawn sum's changes here.
+        ++totals_[currentSum];
+        longestWait_ = std::max(longestWait_, draws_ - 1 - lastDraw_[currentSum]);
+        lastDraw_[currentSum] = draws_;
+        ++draws_;
+    }
 
     int draws() const { return draws_; }
     int total(int sum) const { return totals_[sum]; }
@@ -27,8 +35,8 @@ private:
     int longestWait_ = 0;
 };
 
-// The ball values the sums add: a digit its value, any other character or none 0.
-DrawDigits sumDigits(const history::LinePieces& line);
+// The value a ball adds to the sum: a digit its value, any other character or none 0.
+inline int sumValue(char ball) { return history::LinePieces::isDigit(ball) ? ball - '0' : 0; }
 
 // The pass over the history: every draw up to the first line without one goes to CountSums;
 // the figures go to SumTotals and SumGamesSince only when the whole pass succeeded. A count

@@ -1,9 +1,12 @@
 #include "stats_support.h"
 
 #include "app/main_window.h"
+#include "app/ui.h"
+#include "stats/gap_list_box.h"
 #include "stats/kind_games.h"
 #include "stats/kinds_window.h"
 
+#include <QScrollBar>
 
 namespace {
 
@@ -26,7 +29,7 @@ protected:
 
     static void expectKind(Form8* w, int kind, const KindFigures& k)
     {
-        EXPECT_EQ(w->gapList(kind)->toPlainText().toStdString(), k.gapList ? k.gapList : "") << "kind " << kind;
+        EXPECT_EQ(w->gapList(kind)->text().toStdString(), k.gapList ? k.gapList : "") << "kind " << kind;
         QStringList texts;
         for (int f = 1; f < Form8::FiguresPerKind; ++f)
             texts << w->figureBox(kind, f)->text();
@@ -43,17 +46,17 @@ TEST_F(KindsWindow, FiguresOfHistories)
     const KindsCase cases[] = {
         // All odd: games since 2 is larger than its longest gap 1, the open gap doesn't count.
         {"worked example", quoted({"246", "135", "802", "468"}),
-         {{"0\n1\n0\n", "3 1 0 1 1 2"}, {"1\n", "1 4 2 1 0 1"}, Empty, Empty}, "Total Games 4"},
+         {{"0\r\n1\r\n0\r\n", "3 1 0 1 1 2"}, {"1\r\n", "1 4 2 1 0 1"}, Empty, Empty}, "Total Games 4"},
         // A game of two kinds counts for both; the first draw is never a repeat.
-        {"one draw", quoted({"024"}), {{"0\n", "1 1 0 0 0 1"}, Empty, Empty, {"0\n", "1 1 0 0 0 1"}}, "Total Games 1"},
+        {"one draw", quoted({"024"}), {{"0\r\n", "1 1 0 0 0 1"}, Empty, Empty, {"0\r\n", "1 1 0 0 0 1"}}, "Total Games 1"},
         // The first all-even game is the fifth draw; a kind without games leaves Label4 empty.
         {"late first game", quoted({"111", "135", "357", "999", "000"}),
-         {{"4\n", "1 5 0 4 0 1"}, {"0\n0\n0\n0\n", "4 1 1 0 3 4"}, {"3\n", "1 5 1 3 0 1"}, {"0\n3\n", "2 2 0 3 0 1"}}, "Total Games 5"},
-        {"no all-even game", quoted({"135"}), {Empty, {"0\n", "1 1 0 0 0 1"}, Empty, Empty}, ""},
+         {{"4\r\n", "1 5 0 4 0 1"}, {"0\r\n0\r\n0\r\n0\r\n", "4 1 1 0 3 4"}, {"3\r\n", "1 5 1 3 0 1"}, {"0\r\n3\r\n", "2 2 0 3 0 1"}}, "Total Games 5"},
+        {"no all-even game", quoted({"135"}), {Empty, {"0\r\n", "1 1 0 0 0 1"}, Empty, Empty}, ""},
         // Lines without a draw are skipped, a draw with a missing ball is of no kind, and reading
         // ends at the closing quote.
         {"skipped lines", "\"024\r\n\r\n x \r\n4\r\n246\r\n\"\r\n888\r\n",
-         {{"0\n1\n", "2 2 0 1 0 1"}, Empty, Empty, {"0\n", "1 3 2 0 0 1"}}, "Total Games 3"},
+         {{"0\r\n1\r\n", "2 2 0 1 0 1"}, Empty, Empty, {"0\r\n", "1 3 2 0 0 1"}}, "Total Games 3"},
         {"empty history", "\r\n", {Empty, Empty, Empty, Empty}, ""},
     };
     for (const KindsCase& c : cases) {
@@ -70,14 +73,20 @@ TEST_F(KindsWindow, FiguresOfHistories)
     }
 }
 
-TEST_F(KindsWindow, GapListKeepsItsLineEnds)
+TEST_F(KindsWindow, LongGapListShowsALineAGapAndScrolls)
 {
-    writeHistory(quoted({"246", "135", "802", "468"}));
+    writeHistory(quoted(QList<QByteArray>(200, "000")));
     Form8* w = open();
     scan(w);
-    EXPECT_EQ(Module1.AllEvenStats.GapList, QStringLiteral("0\r\n1\r\n0\r\n"));
-    EXPECT_EQ(w->Text(1), w->gapList(0));
-    EXPECT_EQ(w->Text(9), w->figureBox(1, 1));
+    GapListBox* list = w->gapList(0);
+    EXPECT_EQ(w->Text(1), list);
+    EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("Text1")), list);
+    ASSERT_EQ(list->model()->rowCount(), 200);
+    EXPECT_EQ(list->model()->index(199, 0).data().toString(), QStringLiteral("0"));
+    QApplication::processEvents(); // the view lays its rows out when the events are handled
+    EXPECT_GT(list->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_EQ(backColor(list), 0x00C0E0FFu);
 }
 
 TEST_F(KindsWindow, AverageRoundsHalfToEven)
