@@ -126,6 +126,6 @@ void Form8::WriteKind(std::size_t kind)
     const int values[FiguresPerKind - 1] = {r.Hits, r.Average, r.Gap, r.LongestGap, r.Repeats, r.LongestRun};
     for (int f = 1; f < FiguresPerKind; ++f)
         figureBox(int(kind), f)->setText(QString::number(values[f - 1]));
-    if (kind == 0)
+    if (kind == 0) // the all-even pass also shows the draws read
         Label4->setText(QStringLiteral("Total Games ") + QString::number(r.TotalGames));
 }

@@ -5,14 +5,14 @@
 #include <QByteArray>
 #include <array>
 
-// The number-frequency passes. Each tests one condition for every digit in every game and
-// keeps, per digit, the games since the condition last held and the longest stretch of games
-// without it. Passes stop at the first line without a draw.
 // The three balls of a draw as numbers 0-9; a ball whose character is missing or not a digit
 // (a hand-edited line) is NoDigit: the condition holds for no digit there.
 inline constexpr int NoDigit = -1;
 using DrawDigits = std::array<int, 3>;
 
+// The number-frequency passes. Each tests one condition for every digit in every game and
+// keeps, per digit, the games since the condition last held and the longest stretch of games
+// without it. Passes stop at the first line without a draw.
 enum class FrequencyCounters { Year, GameRuns }; // YearSince/YearLongest or GameRunsSince/GameRunsLongest
 
 // The digits for which a pass's condition holds in one game: the first `heldCount` of them count,

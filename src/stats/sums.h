@@ -15,14 +15,13 @@ public:
     // and every other sum's games since grows by 1.
     void CountSums(int currentSum)
     {
-        // Every other sum's games since grows by one a draw; only the drawn sum's changes here.
+        // The games since are kept as the draw each sum last came, so only the drawn sum's changes.
         ++totals_[currentSum];
         longestWait_ = std::max(longestWait_, draws_ - 1 - lastDraw_[currentSum]);
         lastDraw_[currentSum] = draws_;
         ++draws_;
     }
 
-    int draws() const { return draws_; }
     int total(int sum) const { return totals_[sum]; }
     int gamesSince(int sum) const { return draws_ - 1 - lastDraw_[sum]; }
     // The largest games since any sum has reached during the pass.
