@@ -25,7 +25,8 @@ constexpr int slotStart(std::size_t pass)
 }
 constexpr int SlotCount = slotStart(FrequencyPasses.size());
 
-// Every pass's held digits for every line a draw can be (10 for none), worked out once rather
+// Every pass's held digits for every line a draw can be, as places in the counters of all
+// passes side by side (pass p's digit d at 11 * p + d, 10 for none), worked out once rather
 // than per game, so that a game is a fixed run of updates without a branch on its digits.
 using HeldTable = std::array<std::array<uint8_t, SlotCount>, BallValues * BallValues * BallValues>;
 HeldTable heldTable()
@@ -39,7 +40,8 @@ HeldTable heldTable()
                 for (std::size_t p = 0; p < FrequencyPasses.size(); ++p) {
                     const HeldDigits held = FrequencyPasses[p].heldFor({value(a), value(b), value(c)});
                     for (int k = 0; k < FrequencyPasses[p].heldCount; ++k)
-                        places[std::size_t(slotStart(p) + k)] = uint8_t(held[k] == NoDigit ? NoDigitIndex : held[k]);
+                        places[std::size_t(slotStart(p) + k)] =
+                            uint8_t(int(p) * BallValues + (held[k] == NoDigit ? NoDigitIndex : held[k]));
                 }
             }
     return table;
@@ -54,30 +56,16 @@ FrequencyFigures ReadFrequencyFigures(const QByteArray& historyBytes)
     // Since, set Since to 0 where it holds) come down to noting the last game in which the
     // condition held: Since grows by one a game in between, so it peaks just before each reset.
     // Index 10 of each pass takes the updates for "no digit" and is never shown.
-    struct Slot {
-        std::array<int, BallValues>* lastHeld;
-        std::array<int, BallValues>* longest;
-    };
     constexpr std::size_t passCount = FrequencyPasses.size();
-    std::array<std::array<int, BallValues>, passCount> lastHeld, longest{};
-    for (auto& last : lastHeld)
-        last.fill(-1);
-    std::array<Slot, SlotCount> places;
-    for (std::size_t p = 0; p < passCount; ++p)
-        for (int k = 0; k < FrequencyPasses[p].heldCount; ++k)
-            places[std::size_t(slotStart(p) + k)] = {&lastHeld[p], &longest[p]};
-
+    std::array<int, passCount * BallValues> lastHeld, longest{};
+    lastHeld.fill(-1);
     int game = 0;
     history::forEachLinePieces(historyBytes, [&](int, const history::LinePieces& line) {
         if (!line.holdsDraw())
             return false;
-        const auto& heldNow = held[std::size_t(drawIndex(line))];
-        for (std::size_t s = 0; s < SlotCount; ++s) {
-            const uint8_t d = heldNow[s];
-            int& last = (*places[s].lastHeld)[d];
-            int& most = (*places[s].longest)[d];
-            most = std::max(most, game - last - 1);
-            last = game;
+        for (const uint8_t place : held[std::size_t(drawIndex(line))]) {
+            longest[place] = std::max(longest[place], game - lastHeld[place] - 1);
+            lastHeld[place] = game;
         }
         ++game;
         return true;
@@ -86,8 +74,9 @@ FrequencyFigures ReadFrequencyFigures(const QByteArray& historyBytes)
     for (std::size_t p = 0; p < passCount; ++p)
         for (int d = 0; d < 10; ++d) {
             PassFigures& pass = figures.passes[p];
-            pass.since[d] = game - lastHeld[p][d] - 1;
-            pass.longest[d] = std::max(longest[p][d], pass.since[d]);
+            const std::size_t place = p * BallValues + std::size_t(d);
+            pass.since[d] = game - lastHeld[place] - 1;
+            pass.longest[d] = std::max(longest[place], pass.since[d]);
         }
     figures.games = game;
     return figures;
