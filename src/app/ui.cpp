@@ -1,5 +1,6 @@
 #include "app/ui.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -18,8 +19,8 @@ uint32_t bgrOf(const QColor& c) { return uint32_t(c.red()) | (uint32_t(c.green()
 namespace {
 QPalette::ColorRole backRole(const QWidget* w)
 {
-    if (qobject_cast<const QLineEdit*>(w))
-        return QPalette::Base;
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w))
+        return QPalette::Base; // text boxes and lists fill with the base colour
     if (qobject_cast<const QPushButton*>(w))
         return QPalette::Button;
     return QPalette::Window;
