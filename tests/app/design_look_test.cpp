@@ -3,7 +3,13 @@
 #include "app/main_window.h"
 #include "app/ui.h"
 #include "entry/entry_window.h"
+#include "boxed/boxed_trackers.h"
 #include "pairs/pairs_window.h"
+#include "simulator/simulator_window.h"
+#include "stats/kinds_window.h"
+#include "wheels/wheels_window.h"
+
+#include <QCheckBox>
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -60,19 +66,36 @@ TEST_F(DesignLook, ButtonsAndFramesShowTheirDesignColourFlat)
     }
 }
 
-TEST_F(DesignLook, OptionsTakeAClickAtTheFarRightOfTheirBand)
+TEST_F(DesignLook, OptionsAndCheckBoxesTakeAClickAtTheFarRightOfTheirBand)
 {
     writeHistory(quoted({"123", "456"}));
-    AppWindow* windows[] = {WindowRegistry::show<Form3>(), WindowRegistry::show<Form2>()};
-    for (AppWindow* window : windows) {
+    const auto farRight = [](QAbstractButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 2, b->height() / 2));
+    };
+    for (const QString& form : {Form3::FormName, Form2::FormName, Form9::FormName}) {
+        AppWindow* window = WindowRegistry::show(form);
         ASSERT_NE(window, nullptr);
-        for (QAbstractButton* option : window->findChildren<QAbstractButton*>(QRegularExpression("^Option"))) {
-            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->width() - 2, option->height() / 2));
-            EXPECT_TRUE(option->isChecked()) << window->formName().toStdString() << " " << option->objectName().toStdString();
+        const auto options = window->findChildren<QRadioButton*>();
+        EXPECT_FALSE(options.isEmpty()) << form.toStdString();
+        for (QRadioButton* option : options) {
+            farRight(option);
+            EXPECT_TRUE(option->isChecked()) << form.toStdString() << " " << option->objectName().toStdString();
         }
     }
     // The pairs window's handler ran: its grid holds figures.
-    EXPECT_FALSE(windows[0]->findChild<QLineEdit*>(QStringLiteral("Text1"))->text().isEmpty());
+    EXPECT_FALSE(WindowRegistry::find<Form3>()->findChild<QLineEdit*>(QStringLiteral("Text1"))->text().isEmpty());
+
+    // The simulator's check boxes tick and untick there; unticking leaves the next one enabled.
+    AppWindow* simulator = WindowRegistry::show(Form10::FormName);
+    ASSERT_NE(simulator, nullptr);
+    const auto boxes = simulator->findChildren<QCheckBox*>();
+    EXPECT_EQ(boxes.size(), 34);
+    for (QCheckBox* box : boxes) {
+        farRight(box);
+        EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
+        farRight(box);
+        EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(DesignLook, WindowsAtADesignPositionPutTheirClientAreaThere)
@@ -81,7 +104,8 @@ TEST_F(DesignLook, WindowsAtADesignPositionPutTheirClientAreaThere)
     const struct {
         QString form;
         int left, top; // twips
-    } cases[] = {{Form3::FormName, 330, 555}};
+    } cases[] = {{Form3::FormName, 330, 555}, {Form4::FormName, 165, 450}, {Form8::FormName, 195, 495},
+                 {Form9::FormName, 240, 570}, {Form10::FormName, 135, 465}};
     for (const auto& c : cases) {
         AppWindow* w = WindowRegistry::show(c.form);
         ASSERT_NE(w, nullptr);
