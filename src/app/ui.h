@@ -24,7 +24,14 @@ constexpr uint32_t Black = 0x00000000;
 constexpr uint32_t Grey = 0x00C0C0C0;
 constexpr uint32_t LightGrey = 0x00E0E0E0;
 constexpr uint32_t LightBlue = 0x00FFC0C0;
-}
+constexpr uint32_t LightGreen = 0x0080FF80;
+constexpr uint32_t PaleGreen = 0x00C0FFC0;
+constexpr uint32_t PaleYellow = 0x00C0FFFF;
+constexpr uint32_t PaleCyan = 0x00FFFFC0;
+constexpr uint32_t Red = 0x000000FF;
+constexpr uint32_t LightRed = 0x00C0C0FF;
+constexpr uint32_t Orange = 0x000080FF;
+} // namespace colours
 QColor colourFromBgr(uint32_t bgr);
 uint32_t bgrOf(const QColor& c);
 

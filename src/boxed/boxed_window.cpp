@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr uint32_t PaleYellow = 0x00C0FFFF;
 constexpr uint32_t PaleOrange = 0x00C0E0FF;
 constexpr int CellHeight = 255, TallCellHeight = 270;
 
@@ -55,7 +54,7 @@ void BoxedWindow::buildGrid(const BoxedLayout& layout)
         const BoxedColumn& column = catalogue.columns()[c - 1];
         // The grid's captions and figures are for reading only: no focus, no typing.
         makeLabel(this, QStringLiteral("Bx%1").arg(c), QStringLiteral("Bx"), twRect(labelLeft(c), 1080, 255, 255),
-                  PaleYellow, bold)->setEnabled(false);
+                  colours::PaleYellow, bold)->setEnabled(false);
         makeLabel(this, QStringLiteral("Games%1").arg(c), QStringLiteral("Games"), twRect(countLeft(c), 1080, 735, 255),
                   colours::White,
                   c == layout.ninePointGamesColumn ? designFont(QStringLiteral("Arial"), 9, true) : bold)
@@ -65,7 +64,7 @@ void BoxedWindow::buildGrid(const BoxedLayout& layout)
         for (int n = column.firstCell; n <= column.lastCell; ++n) {
             const int top = rowTop(n - column.firstCell + 1);
             makeLabel(this, QStringLiteral("Label%1").arg(n), QString::fromLatin1(catalogue.cell(n).label),
-                      twRect(labelLeft(c), top, 270, labelHeight), PaleYellow, bold, Qt::AlignLeft | Qt::AlignVCenter)
+                      twRect(labelLeft(c), top, 270, labelHeight), colours::PaleYellow, bold, Qt::AlignLeft | Qt::AlignVCenter)
                 ->setEnabled(false);
             QLineEdit* count =
                 makeDisplayBox(this, QStringLiteral("Text%1").arg(n), twRect(countLeft(c), top, 735, countHeight));
@@ -92,10 +91,10 @@ void BoxedWindow::buildKey(const BoxedLayout& layout)
     new LineShape(this, QStringLiteral("Arrow2"), 7200, arrowY - 120, 7320, arrowY, colours::Black, 1);
     new LineShape(this, QStringLiteral("Arrow3"), 7200, arrowY + 120, 7320, arrowY, colours::Black, 1);
 
-    makeLabel(this, QStringLiteral("KeyBx"), QStringLiteral("Bx"), twRect(7440, top, 375, 255), PaleYellow,
+    makeLabel(this, QStringLiteral("KeyBx"), QStringLiteral("Bx"), twRect(7440, top, 375, 255), colours::PaleYellow,
               designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     makeLabel(this, QStringLiteral("KeySample"), QString::fromLatin1(layout.keySample),
-              twRect(7440, top + 360, 375, 375), PaleYellow, designFont(QStringLiteral("Arial"), 11.25, true),
+              twRect(7440, top + 360, 375, 375), colours::PaleYellow, designFont(QStringLiteral("Arial"), 11.25, true),
               Qt::AlignLeft | Qt::AlignVCenter);
     makeLabel(this, QStringLiteral("KeyGames"), QStringLiteral("Games"), twRect(7920, top, 735, 255), colours::White,
               designFont(QStringLiteral("Arial"), 9, true));

@@ -43,12 +43,10 @@ struct LabelSpec {
     bool centred;
 };
 
-constexpr uint32_t PaleCyan = 0x00FFFFC0;
-constexpr uint32_t PaleYellow = 0x00C0FFFF;
 
 const LabelSpec Labels[] = {
-    {10, "Most Recent Game", 9240, 120, 975, 375, PaleCyan, Face::Default, true},
-    {1, "Game # 25", 9240, 6600, 975, 255, PaleYellow, Face::Default, true},
+    {10, "Most Recent Game", 9240, 120, 975, 375, colours::PaleCyan, Face::Default, true},
+    {1, "Game # 25", 9240, 6600, 975, 255, colours::PaleYellow, Face::Default, true},
     // A size smaller than the others so that the caption fits on one line.
     {21, "Totals 0 - 9 All Positions Last 25 Games", 120, 4560, 2895, 255, colours::White, Face::Small, true},
     {40, "Picks Last 25 Games Numbers 0 - 9 ", 1320, 120, 7695, 255, colours::White, Face::Bold975, true},
@@ -60,9 +58,9 @@ const LabelSpec Labels[] = {
     {7, "Ball 3", 6960, 4080, 1695, 255, colours::White, Face::Bold825, true},
     {9, "20 Picks", 120, 1080, 735, 255, colours::White, Face::Default, false},
     {8, " 10 Picks", 120, 2280, 735, 255, colours::White, Face::Default, false},
-    {23, "Enter Winning Numbers", 7800, 4440, 1335, 375, PaleCyan, Face::Default, true},
-    {24, "Ball    1  I   2  I   3", 7800, 4920, 1335, 255, PaleCyan, Face::Default, false},
-    {25, " Click 1st text box    to enter numbers", 6480, 5280, 1335, 375, PaleCyan, Face::Default, false},
+    {23, "Enter Winning Numbers", 7800, 4440, 1335, 375, colours::PaleCyan, Face::Default, true},
+    {24, "Ball    1  I   2  I   3", 7800, 4920, 1335, 255, colours::PaleCyan, Face::Default, false},
+    {25, " Click 1st text box    to enter numbers", 6480, 5280, 1335, 375, colours::PaleCyan, Face::Default, false},
     {22, "Highlight Options", 3120, 4560, 2895, 255, 0x0080FFFF, Face::Bold975, true},
 };
 
@@ -99,7 +97,7 @@ struct ButtonSpec {
 const ButtonSpec Buttons[] = {
     {1, "Scan History", 7920, 6240, 1215, 615, 0x0080FF80, Face::Bold975},
     {2, "Strategy Guide Odds Charts Wheels  Instructions", 4800, 5640, 1455, 1215, colours::Green, Face::Bold825},
-    {3, "Save Numbers", 7920, 5640, 1215, 495, PaleCyan, Face::Default},
+    {3, "Save Numbers", 7920, 5640, 1215, 495, colours::PaleCyan, Face::Default},
     {4, "Delete All Saved Numbers", 6480, 6360, 1335, 495, 0x000000FF, Face::Default},
     {5, "Delete Last Number Saved", 6480, 5760, 1335, 495, 0x00FF00FF, Face::Default},
 };

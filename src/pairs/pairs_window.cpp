@@ -23,12 +23,9 @@ struct PairOption {
 
 namespace {
 
-constexpr uint32_t PaleGreen = 0x00C0FFC0;
-constexpr uint32_t Orange = 0x000080FF;
-constexpr uint32_t PaleYellow = 0x00C0FFFF;
 
 const PairOption PairOptions[] = {
-    {"Option1", "Total Picks For Front Pairs 00-99", Orange, 1200, 600, PairSide::Front, &PairCounter::FBpair},
+    {"Option1", "Total Picks For Front Pairs 00-99", colours::Orange, 1200, 600, PairSide::Front, &PairCounter::FBpair},
     {"Option2", "Total Picks For Back Pairs 00-99", colours::White, 4320, 600, PairSide::Back, &PairCounter::FBpair},
     {"Option3", "Games Since Front Pair Was Picked", colours::Cyan, 1200, 960, PairSide::Front, &PairCounter::FBpgames},
     {"Option4", "Games Since Back Pair Was Picked", colours::Yellow, 4320, 960, PairSide::Back, &PairCounter::FBpgames},
@@ -70,7 +67,7 @@ void Form3::buildHeader()
 {
     Label21 = makeLabel(this, QStringLiteral("Label21"),
                         QStringLiteral("Select An Option Below / Totals are for all saved games"),
-                        twRect(1440, 120, 5535, 255), PaleGreen, designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+                        twRect(1440, 120, 5535, 255), colours::PaleGreen, designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     Picture1 = new ClickablePicture(this, QStringLiteral("Picture1"), art::logo(),
                                     QStringLiteral("Help and home page"));
     Picture1->setGeometry(twRect(7440, 120, 495, 495));
@@ -116,7 +113,7 @@ void Form3::buildGrid()
             const int n = 10 * t + u + 1;
             QLineEdit* cell =
                 makeDisplayBox(this, QStringLiteral("Text%1").arg(n), twRect(columnLeft(t), rowTop(u), 615, 285));
-            setBackColor(cell, bandedRow(u) ? PaleYellow : plain);
+            setBackColor(cell, bandedRow(u) ? colours::PaleYellow : plain);
             cells_[std::size_t(n - 1)] = cell;
         }
 }

@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr uint32_t PaleGreen = 0x00C0FFC0;
-constexpr uint32_t Green = 0x0080FF80;
-constexpr uint32_t Red = 0x000000FF;
-constexpr uint32_t PaleYellow = 0x00C0FFFF;
-constexpr uint32_t PaleCyan = 0x00FFFFC0;
 constexpr uint32_t MidBlue = 0x00FF8080;
 constexpr uint32_t DisabledText = 0x00808080;
 
@@ -64,7 +59,7 @@ struct ResultBox {
 const ResultBox ResultBoxes[] = {
     {"Text1", 4920, 1320, 615, 0},  {"Text5", 4920, 1560, 615, 0},  {"Text19", 4920, 1800, 615, 0},
     {"Text21", 4920, 2040, 615, 0}, {"Text23", 4920, 2280, 615, 0}, {"Text4", 4920, 2520, 615, 0},
-    {"Text2", 4920, 2760, 615, 0},  {"Text3", 9720, 6240, 615, PaleYellow}, {"Text18", 8400, 6480, 615, PaleYellow},
+    {"Text2", 4920, 2760, 615, 0},  {"Text3", 9720, 6240, 615, colours::PaleYellow}, {"Text18", 8400, 6480, 615, colours::PaleYellow},
     {"Text20", 10560, 5400, 615, 0},
 };
 
@@ -87,12 +82,12 @@ const LabelEntry ResultLabels[] = {
     {"Label27", "Most games between doubles ", 2520, 2280, 2295, 210, colours::White, Right, true},
     {"Label4", "Total times 1st Digit selected picked in 1st ball postion ", 960, 2520, 3855, 210, colours::White, Right, true},
     {"Label2", "Most games before 1st Digit selected picked in any ball postion ", 240, 2760, 4575, 210, colours::White, Right, true},
-    {"Label5", "Runs of 45 or more games between 1st digit pick", 5640, 1320, 3615, 210, PaleYellow, Left, true},
-    {"Label11", "1st Occurance", 6480, 1680, 1215, 210, PaleYellow, Centre, false},
-    {"Label10", "", 9360, 1320, 1335, 210, PaleYellow, Left, true},
-    {"Label6", "Over 12 occurances displayed here", 5640, 6000, 2655, 210, PaleYellow, Left, true},
-    {"Label3", "Most games before 1st Digit picked in 1st ball postion ", 5640, 6240, 3975, 210, PaleYellow, Left, true},
-    {"Label13", "Average for all occurrences this run ", 5640, 6480, 2655, 210, PaleYellow, Left, true},
+    {"Label5", "Runs of 45 or more games between 1st digit pick", 5640, 1320, 3615, 210, colours::PaleYellow, Left, true},
+    {"Label11", "1st Occurance", 6480, 1680, 1215, 210, colours::PaleYellow, Centre, false},
+    {"Label10", "", 9360, 1320, 1335, 210, colours::PaleYellow, Left, true},
+    {"Label6", "Over 12 occurances displayed here", 5640, 6000, 2655, 210, colours::PaleYellow, Left, true},
+    {"Label3", "Most games before 1st Digit picked in 1st ball postion ", 5640, 6240, 3975, 210, colours::PaleYellow, Left, true},
+    {"Label13", "Average for all occurrences this run ", 5640, 6480, 2655, 210, colours::PaleYellow, Left, true},
     {"Label29", "Most games between picks", 8400, 5400, 2055, 210, colours::LightBlue, Left, true},
     {"Label36", "Simulation Results", 6720, 2280, 4455, 210, colours::LightBlue, Centre, true},
 };
@@ -102,7 +97,7 @@ const LabelEntry DefaultFontLabels[] = {
     {"Label34", "Games Between Picks", 7800, 2640, 855, 615, colours::LightBlue, Left, true},
     {"Label33", "Numbers Picked", 8760, 2640, 855, 615, colours::LightBlue, Left, true},
     {"Label7", "", 120, 120, 975, 255, colours::White, Left, false},
-    {"Label1", "", 1200, 120, 4815, 255, PaleCyan, Centre, false},
+    {"Label1", "", 1200, 120, 4815, 255, colours::PaleCyan, Centre, false},
     {"Label32", "Consecutive Doubles", 2640, 3360, 1575, 255, colours::White, Left, true},
 };
 
@@ -238,19 +233,19 @@ void Form10::buildButtons()
     auto* start = new CaptionButton(this, QStringLiteral("Command1"), QStringLiteral("Start Simulation"),
                                     twRect(120, 480, 1095, 495));
     start->setFont(defaultFace(true));
-    setBackColor(start, PaleGreen);
+    setBackColor(start, colours::PaleGreen);
     onEvent(start, &QPushButton::clicked, this, [this] { onStartClick(); });
 
     auto* guide = new CaptionButton(this, QStringLiteral("Command5"), QStringLiteral("Strategy Guide Odds Charts Instructions"),
                                     twRect(120, 5160, 1095, 1095));
     guide->setFont(defaultFace(true));
-    setBackColor(guide, Green);
+    setBackColor(guide, colours::LightGreen);
     onEvent(guide, &QPushButton::clicked, this, [this] { OpenHomePage(this); });
 
     auto* exit = new CaptionButton(this, QStringLiteral("Command2"), QStringLiteral("Exit Close Simulator"),
                                    twRect(120, 6480, 1095, 495));
     exit->setFont(defaultFace());
-    setBackColor(exit, Red);
+    setBackColor(exit, colours::Red);
     onEvent(exit, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -261,7 +256,7 @@ void Form10::buildResults()
                         makeResultBox(this, QString::fromLatin1(b.name), twRect(b.left, b.top, b.width, 210), b.colour));
     for (int i = 0; i < 12; ++i) {
         const QString name = QStringLiteral("Text%1").arg(6 + i);
-        outputs_.insert(name, makeResultBox(this, name, twRect(5640, 1680 + 360 * i, 735, 210), PaleYellow));
+        outputs_.insert(name, makeResultBox(this, name, twRect(5640, 1680 + 360 * i, 735, 210), colours::PaleYellow));
     }
     for (const LabelEntry& e : ResultLabels)
         outputs_.insert(QString::fromLatin1(e.name), makeLabel(this, e, arial()));

@@ -25,7 +25,6 @@ constexpr int rowTop(int s) { return 2160 + 240 * (s % RowsPerBlock); }
 // The odds caption's index in Label1.
 constexpr int oddsLabel(int s) { return s < RowsPerBlock ? 28 + s : 69 - s; }
 
-constexpr uint32_t PaleGreen = 0x00C0FFC0;
 
 } // namespace
 
@@ -57,7 +56,7 @@ void Form7::buildHeadings()
         makeCaption(this, QStringLiteral("Label2(%1)").arg(2 + block), QStringLiteral("ODDS"),
                     twRect(840 + dx, 1800, 615, 210), colours::Yellow, plain, Qt::AlignCenter);
         makeCaption(this, QStringLiteral("Label3(%1)").arg(block), QStringLiteral("Games Since Pick"),
-                    twRect(1560 + dx, 1440, 615, 615), PaleGreen, bold);
+                    twRect(1560 + dx, 1440, 615, 615), colours::PaleGreen, bold);
         makeCaption(this, QStringLiteral("Label4(%1)").arg(block), QStringLiteral("Total Picks"),
                     twRect(2280 + dx, 1440, 735, 615), colours::White, bold);
     }
@@ -73,7 +72,7 @@ void Form7::buildRows()
                     colours::Yellow, plain, Qt::AlignCenter);
         makeCaption(this, QStringLiteral("Label1(%1)").arg(oddsLabel(s)), QString::fromLatin1(Odds[s]),
                     twRect(840 + dx, y, 615, 210), colours::Yellow, plain);
-        Text9[s] = makeFigureBox(this, QStringLiteral("Text9(%1)").arg(s), twRect(1560 + dx, y, 615, 210), PaleGreen, plain);
+        Text9[s] = makeFigureBox(this, QStringLiteral("Text9(%1)").arg(s), twRect(1560 + dx, y, 615, 210), colours::PaleGreen, plain);
         Text10[s] = makeFigureBox(this, QStringLiteral("Text10(%1)").arg(s), twRect(2280 + dx, y, 735, 210), plainBox, plain);
     }
 }

@@ -26,9 +26,6 @@ struct WheelOption {
 
 namespace {
 
-constexpr uint32_t PaleGreen = 0x00C0FFC0;
-constexpr uint32_t LightGreen = 0x0080FF80;
-constexpr uint32_t LightRed = 0x00C0C0FF;
 constexpr uint32_t DarkPurple = 0x00400040;
 
 const WheelOption WheelOptions[] = {
@@ -38,7 +35,7 @@ const WheelOption WheelOptions[] = {
      "10 out of 120", "20 out of 90"},
     {"Option3", "6  Numbers", 2520, 1215, 375, std::nullopt, WheelKind::SixNumbers, "50 Picks .50 Box $25.00",
      "20 out of 120", "30 out of 90"},
-    {"Option4", "7  Unmatched Numbers", 3120, 1455, 375, PaleGreen, WheelKind::SevenUnmatched,
+    {"Option4", "7  Unmatched Numbers", 3120, 1455, 375, colours::PaleGreen, WheelKind::SevenUnmatched,
      "35 Picks .50 Box $17.50", "35 out of 120", "0 out of 90"},
     {"Option5", "7 Double Numbers", 3720, 1455, 375, colours::LightBlue, WheelKind::SevenDoubles,
      "42 Picks .50 Box $21.00", "0 out of 120", "42 out of 90"},
@@ -55,8 +52,8 @@ struct ButtonSpec {
 const ButtonSpec Buttons[] = {
     {"Command1", "Wheel Bets", 5760, 5040, 975, 375, colours::LightGrey, false},
     {"Command2", "Print bets", 6960, 5040, 975, 375, colours::LightGrey, false},
-    {"Command3", "Exit Wheel", 8280, 6120, 975, 615, LightRed, true},
-    {"Command5", "Odds Charts Strategy Guide Instructions", 6240, 6120, 1575, 615, PaleGreen, true},
+    {"Command3", "Exit Wheel", 8280, 6120, 975, 615, colours::LightRed, true},
+    {"Command5", "Odds Charts Strategy Guide Instructions", 6240, 6120, 1575, 615, colours::PaleGreen, true},
 };
 
 enum class Face { Default, Arial825Bold, Arial825, Arial9, Arial18Bold, SansSerif975Bold };
@@ -79,14 +76,14 @@ constexpr uint32_t Black = colours::Black;
 
 const LabelSpec Labels[] = {
     {"Label2", "Gyrelle", 120, 120, 3855, 495, White, Black, Face::Arial18Bold, Centre, false},
-    {"Label15", "Start Here", 7680, 120, 1335, 255, None, PaleGreen, Face::SansSerif975Bold, Centre, false},
-    {"Label16", "Step Two", 4920, 120, 1095, 255, None, PaleGreen, Face::SansSerif975Bold, Left, false},
+    {"Label15", "Start Here", 7680, 120, 1335, 255, None, colours::PaleGreen, Face::SansSerif975Bold, Centre, false},
+    {"Label16", "Step Two", 4920, 120, 1095, 255, None, colours::PaleGreen, Face::SansSerif975Bold, Left, false},
     {"Label1", "Choose Your Wheel", 7680, 840, 1455, 495, White, Black, Face::Arial825Bold, Centre, true},
     {"Label4", "Pick all unique numbers in the drop down boxes.", 3240, 840, 4095, 255, White, Black, Face::Arial9,
      Left, true},
     {"Label6", "Total Picks and .50 Box Cost", 3240, 3840, 2175, 255, White, DarkPurple, Face::Arial825, Left, false},
-    {"Label17", "Finish Here", 6480, 3840, 735, 495, None, PaleGreen, Face::SansSerif975Bold, Centre, true},
-    {"Label5", "", 3240, 4200, 2175, 255, None, LightGreen, Face::Default, Left, false},
+    {"Label17", "Finish Here", 6480, 3840, 735, 495, None, colours::PaleGreen, Face::SansSerif975Bold, Centre, true},
+    {"Label5", "", 3240, 4200, 2175, 255, None, colours::LightGreen, Face::Default, Left, false},
     {"Label11", "Unmatched", 3240, 4560, 855, 255, None, None, Face::Default, Left, false},
     {"Label13", "", 4200, 4560, 1215, 255, None, None, Face::Default, Left, false},
     {"Label12", "Doubles", 3240, 4920, 855, 255, None, None, Face::Default, Left, false},
