@@ -36,7 +36,7 @@ std::vector<BoxedCell> doubleCells()
 } // namespace
 
 BoxedCatalogue::BoxedCatalogue(std::vector<BoxedCell> cells, int rows, const std::array<const char*, 10>& updates)
-    : cells_(std::move(cells)), rows_(rows)
+    : cells_(std::move(cells))
 {
     for (int k = 0; k < 10; ++k)
         columns_[k] = {updates[k], rows * k + 1, rows * (k + 1)};

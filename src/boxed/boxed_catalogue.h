@@ -26,7 +26,6 @@ public:
     BoxedCatalogue(std::vector<BoxedCell> cells, int rows, const std::array<const char*, 10>& updates);
 
     int size() const { return int(cells_.size()); }
-    int rows() const { return rows_; }
     const BoxedCell& cell(int n) const { return cells_[std::size_t(n - 1)]; } // n from 1
     const std::array<BoxedColumn, 10>& columns() const { return columns_; }
 
@@ -44,7 +43,6 @@ public:
 
 private:
     std::vector<BoxedCell> cells_;
-    int rows_;
     std::array<BoxedColumn, 10> columns_{};
     std::array<int16_t, 1000> cellOfNumber_{};
 };
