@@ -15,12 +15,6 @@ namespace {
 
 constexpr int Draws = 32767;
 
-void PlainRead(benchmark::State& state)
-{
-    writeBenchHistory(Draws);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(history::readHistoryBytes());
-}
 BENCHMARK(PlainRead)->Unit(benchmark::kMicrosecond);
 
 void FrequencyComputation(benchmark::State& state)

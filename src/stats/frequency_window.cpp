@@ -10,6 +10,7 @@
 #include "stats/number_frequency.h"
 #include "stats/stat_controls.h"
 
+#include <QEvent>
 #include <QLabel>
 
 namespace {
@@ -70,6 +71,22 @@ const HeadingSpec Headings[] = {
     {"Label5", 2, "Most Games No Doubles Pick ", 3000, 435, 0x00C0C0FF, false, HeadingFont::Default},
 };
 
+// Over a disabled widget the pointer is its parent's, so a disabled figure box would show the
+// arrow: while the mouse is over one, the window takes the box's pointer.
+class DisabledBoxPointer : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Enter)
+            box->parentWidget()->setCursor(box->cursor());
+        else if (event->type() == QEvent::Leave)
+            box->parentWidget()->unsetCursor();
+        return false;
+    }
+};
+
 } // namespace
 
 Form6::Form6() : AppWindow(FormName)
@@ -97,6 +114,7 @@ void Form6::buildTop()
 void Form6::buildDigitColumns()
 {
     const QFont figureFont = arial();
+    auto* pointer = new DisabledBoxPointer(this);
     for (int d = 0; d < 10; ++d) {
         const int x0 = columnLeft(d), dy = halfTop(d);
         makePicture(this, QString::fromLatin1(Balls[d].picture), art::stripBall(), twRect(x0 + 240, 360 + dy, 600, 600));
@@ -109,6 +127,7 @@ void Form6::buildDigitColumns()
                                            twRect(x0 + f.dx, f.top + dy, 305, 205), f.back, figureFont);
             box->setToolTip(QString::fromLatin1(f.tooltip));
             box->setCursor(Qt::WhatsThisCursor);
+            box->installEventFilter(pointer);
             figures_[d][i] = box;
         }
     }

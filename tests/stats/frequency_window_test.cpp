@@ -102,6 +102,12 @@ TEST_F(FrequencyWindow, OpensEmptyFromTheMainWindowAndEveryPressRecomputes)
     EXPECT_EQ(w->figureBox(6, 0)->y(), w->figureBox(1, 0)->y() + tw(3120));
     EXPECT_EQ(backColor(w->figureBox(3, 4)), 0x00FFFFC0u);
     EXPECT_EQ(w->figureBox(3, 8)->toolTip(), QStringLiteral("Most games without a pick by ball position"));
+    // The boxes are disabled, so the window shows their question-mark pointer while the mouse is over one.
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(w->figureBox(2, 7), &enter);
+    EXPECT_EQ(w->cursor().shape(), Qt::WhatsThisCursor);
+    QApplication::sendEvent(w->figureBox(2, 7), &leave);
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
 
     scan(w);
     expectFigures(w, {{1, "0 3 3 3 3 1 1 3 3"}});
