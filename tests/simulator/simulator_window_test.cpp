@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -87,6 +89,22 @@ TEST_F(SimulatorWindow, OpensFromTheMainWindowWithItsLayout)
     EXPECT_EQ(backColor(w->picker(1, 4)), 0x00FFFF00u);
     EXPECT_EQ(text(w, "Label7"), "");
     EXPECT_EQ(text(w, "Text2"), "");
+}
+
+// Every digit is drawn whole inside its box, the narrower boxes of the second row included.
+TEST_F(SimulatorWindow, PickerDigitsFitTheirBoxes)
+{
+    Form10* w = open();
+    for (int row = 0; row < 3; ++row)
+        for (int d = 0; d < 10; ++d) {
+            QCheckBox* box = w->picker(row, d);
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            EXPECT_LE(contents.left() + box->fontMetrics().horizontalAdvance(box->text()), box->width())
+                << box->objectName().toStdString();
+        }
 }
 
 TEST_F(SimulatorWindow, PickerRuleKeepsOneBoxPerRow)
