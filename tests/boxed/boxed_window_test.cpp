@@ -106,6 +106,9 @@ struct EmptyCase {
     const char* name;
     QByteArray bytes;
 };
+// Test names carry the case name; gtest prints it for the parameter too.
+inline void PrintTo(const EmptyCase& c, std::ostream* os) { *os << c.name; }
+
 class EmptyHistories : public BoxedWindows, public ::testing::WithParamInterface<EmptyCase> {};
 
 TEST_P(EmptyHistories, EveryCountIsZeroAndBlack)
@@ -218,6 +221,9 @@ struct FailureCase {
     void (*breakHistory)();
     const char* reason; // in the text of the error box
 };
+// Test names carry the case name; gtest prints it for the parameter too.
+inline void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 class HistoryFailures : public BoxedWindows, public ::testing::WithParamInterface<FailureCase> {};
 
 // One box naming the file and the reason; the button stays disabled and the boxes empty until
