@@ -144,9 +144,7 @@ void Form1::buildPictures()
 {
     makePicture(this, QStringLiteral("Picture5"), art::drawingMachineTop(), twRect(7200, 120, 2175, 1500));
     makePicture(this, QStringLiteral("Picture6"), art::ballTubes(), twRect(4920, 3360, 2310, 2250));
-    Picture1 = new ClickablePicture(this, QStringLiteral("Picture1"), art::logo(), QStringLiteral("Help and home page"));
-    Picture1->setGeometry(twRect(9480, 120, 495, 495));
-    setBackColor(Picture1, colours::Blue);
+    Picture1 = makeLogo(this, 9480, 120);
     onEvent(Picture1, &ClickablePicture::clicked, this, [this] { onLogoClick(); });
 }
 

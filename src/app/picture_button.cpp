@@ -1,6 +1,7 @@
 #include "app/picture_button.h"
 
 #include "app/artwork.h"
+#include "app/ui.h"
 
 #include <QMouseEvent>
 
@@ -42,4 +43,12 @@ QLabel* makePicture(QWidget* parent, const QString& name, const QPixmap& picture
     label->setPixmap(picture);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
+}
+
+ClickablePicture* makeLogo(QWidget* parent, int leftTwips, int topTwips)
+{
+    auto* logo = new ClickablePicture(parent, QStringLiteral("Picture1"), art::logo(), QStringLiteral("Help and home page"));
+    logo->setGeometry(twRect(leftTwips, topTwips, 495, 495));
+    setBackColor(logo, colours::Blue);
+    return logo;
 }

@@ -18,5 +18,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// The logo that links to the home page: a 495-twip square on the windows' blue, at a place in twips.
+ClickablePicture* makeLogo(QWidget* parent, int leftTwips, int topTwips);
+
 // A plain picture with no events.
 QLabel* makePicture(QWidget* parent, const QString& name, const QPixmap& picture, const QRect& geometry);

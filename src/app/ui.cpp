@@ -39,6 +39,8 @@ void setBackColor(QWidget* w, uint32_t bgr)
     }
 }
 
+uint32_t systemColour(QPalette::ColorRole role) { return bgrOf(QApplication::palette().color(QPalette::Active, role)); }
+
 uint32_t backColor(const QWidget* w) { return bgrOf(w->palette().color(QPalette::Active, backRole(w))); }
 
 void setForeColor(QWidget* w, uint32_t bgr)
@@ -73,10 +75,16 @@ QFont designFont(const QString& family, double points, bool bold)
 
 namespace {
 // Fusion, but buttons and frames are flat in their own colour: the style's gradients and panel
-// shading would show other colours than the ones the windows were designed with.
+// shading would show other colours than the ones the windows were designed with. A check box's
+// caption sits close to its box, so a one-digit caption shows whole in the narrow picker boxes.
 class FlatDesignStyle : public QProxyStyle {
 public:
     FlatDesignStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return metric == PM_CheckBoxLabelSpacing ? 3 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -39,6 +40,9 @@ uint32_t bgrOf(const QColor& c);
 void setBackColor(QWidget* w, uint32_t bgr);
 uint32_t backColor(const QWidget* w);
 void setForeColor(QWidget* w, uint32_t bgr);
+
+// The system's colour for a role: Base for text boxes, Button for the button face, WindowText.
+uint32_t systemColour(QPalette::ColorRole role);
 
 // A display box: a text box the user can neither focus nor edit, its figure in black.
 QLineEdit* makeDisplayBox(QWidget* parent, const QString& name, const QRect& place,

@@ -1,6 +1,5 @@
 #include "boxed/boxed_trackers.h"
 
-#include "app/artwork.h"
 #include "app/form_controls.h"
 #include "app/guard.h"
 #include "app/history_file.h"
@@ -40,9 +39,7 @@ Form4::Form4() : BoxedWindow(FormName, MixedLayout)
                                  twRect(2160, 120, 1575, 495));
     Command2->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     setBackColor(Command2, colours::Cyan);
-    Picture1 = new ClickablePicture(this, QStringLiteral("Picture1"), art::logo(), QStringLiteral("Help and home page"));
-    Picture1->setGeometry(twRect(11760, 120, 495, 495));
-    setBackColor(Picture1, colours::Blue);
+    Picture1 = makeLogo(this, 11760, 120);
 
     onEvent(Command1, &QPushButton::clicked, this, [this] { onScanClick(); });
     onEvent(Command2, &QPushButton::clicked, this, [this] { onDoublesClick(); });

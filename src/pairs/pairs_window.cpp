@@ -1,6 +1,5 @@
 #include "pairs/pairs_window.h"
 
-#include "app/artwork.h"
 #include "app/form_controls.h"
 #include "app/guard.h"
 #include "app/module1.h"
@@ -9,7 +8,6 @@
 #include "app/ui.h"
 #include "pairs/pair_tracking.h"
 
-#include <QApplication>
 
 // One option: its button, and the pair and counting procedure of its pass.
 struct PairOption {
@@ -50,8 +48,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     return label;
 }
 
-uint32_t systemWindowBackground() { return bgrOf(QApplication::palette().color(QPalette::Active, QPalette::Base)); }
-
 } // namespace
 
 Form3::Form3() : AppWindow(FormName)
@@ -68,10 +64,7 @@ void Form3::buildHeader()
     Label21 = makeLabel(this, QStringLiteral("Label21"),
                         QStringLiteral("Select An Option Below / Totals are for all saved games"),
                         twRect(1440, 120, 5535, 255), colours::PaleGreen, designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    Picture1 = new ClickablePicture(this, QStringLiteral("Picture1"), art::logo(),
-                                    QStringLiteral("Help and home page"));
-    Picture1->setGeometry(twRect(7440, 120, 495, 495));
-    setBackColor(Picture1, colours::Blue);
+    Picture1 = makeLogo(this, 7440, 120);
     onEvent(Picture1, &ClickablePicture::clicked, this, [this] { onLogoClick(); });
 }
 
@@ -107,7 +100,7 @@ void Form3::buildGrid()
         rowLabels_[u] = makeLabel(this, QStringLiteral("Label%1").arg(1 + u), QString::number(u),
                                   twRect(120, rowTop(u), 615, 255), bandedRow(u) ? colours::Yellow : colours::White, bold);
 
-    const uint32_t plain = systemWindowBackground();
+    const uint32_t plain = systemColour(QPalette::Base);
     for (int t = 0; t < 10; ++t)
         for (int u = 0; u < 10; ++u) {
             const int n = 10 * t + u + 1;

@@ -6,12 +6,9 @@
 #include "app/shell.h"
 #include "app/ui.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
-#include <QStyleFactory>
 
 #include <algorithm>
 
@@ -31,22 +28,6 @@ const PickerRow PickerRows[3] = {
     {"2nd Digit Ball 2", 3720, 2175, colours::Cyan, {3720, 4200, 4680, 5040, 5520}},
     {"3rd Digit Ball 3", 6000, 2295, MidBlue, {6000, 6480, 6960, 7440, 7920}},
 };
-
-// The window's style with a check box's caption close to its indicator, so that the digit
-// shows whole in the narrower boxes too.
-class PickerStyle : public QProxyStyle {
-public:
-    PickerStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
-    {
-        return metric == PM_CheckBoxLabelSpacing ? 3 : QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-QStyle* pickerStyle()
-{
-    static QStyle* const style = new PickerStyle; // shared by every picker box while the program runs
-    return style;
-}
 
 // The box of digit d in row r: Check followed by 10r + d, or 10(r + 1) for the digit 0.
 QString pickerName(int row, int digit) { return QStringLiteral("Check%1").arg(digit == 0 ? 10 * (row + 1) : 10 * row + digit); }
@@ -175,7 +156,7 @@ QLineEdit* makeResultBox(QWidget* parent, const QString& name, const QRect& plac
     QLineEdit* box = makeDisplayBox(parent, name, place, Right);
     box->setFrame(false);
     box->setFont(arial());
-    setBackColor(box, colour ? colour : bgrOf(QApplication::palette().color(QPalette::Active, QPalette::Base)));
+    setBackColor(box, colour ? colour : systemColour(QPalette::Base));
     return box;
 }
 
@@ -223,7 +204,6 @@ void Form10::buildPickers()
         for (int digit = 0; digit < 10; ++digit) {
             auto* box = new CheckBox(QString::number(digit), this);
             box->setObjectName(pickerName(row, digit));
-            box->setStyle(pickerStyle());
             // A box ends where the next column starts, so no box covers its neighbour's caption.
             const int column = digit % 5;
             const int width = column < 4 ? std::min(400, r.columnLeft[column + 1] - r.columnLeft[column]) : 400;

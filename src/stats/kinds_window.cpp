@@ -79,7 +79,7 @@ void Form8::buildBlock(int kind)
     for (int f = 0; f < FiguresPerKind; ++f) {
         const FigureSpec& s = Figures[f];
         const bool count = s.colour == SystemWindow;
-        const uint32_t boxColour = count ? systemWindowColour() : s.colour;
+        const uint32_t boxColour = count ? systemColour(QPalette::Base) : s.colour;
         makeCaption(this, QStringLiteral("Label%1").arg(b.labels[f]), QString::fromLatin1(s.caption).arg(word),
                     twRect(s.labelLeft + b.dx, s.labelTop + b.dy, s.labelWidth, s.labelHeight),
                     count ? colours::White : s.colour, font);

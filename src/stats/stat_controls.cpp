@@ -1,13 +1,11 @@
 #include "stats/stat_controls.h"
 
-#include "app/artwork.h"
 #include "app/form_controls.h"
 #include "app/guard.h"
 #include "app/picture_button.h"
 #include "app/shell.h"
 #include "app/ui.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -46,9 +44,7 @@ QPushButton* makeScanButton(QWidget* parent, const QRect& place, uint32_t back, 
 
 ClickablePicture* makeLogoLink(QWidget* window, int leftTwips, int topTwips)
 {
-    auto* logo = new ClickablePicture(window, QStringLiteral("Picture1"), art::logo(), QStringLiteral("Help and home page"));
-    logo->setGeometry(twRect(leftTwips, topTwips, 495, 495));
-    setBackColor(logo, colours::Blue);
+    ClickablePicture* logo = makeLogo(window, leftTwips, topTwips);
     onEvent(logo, &ClickablePicture::clicked, window, [window] { OpenHomePage(window); });
     return logo;
 }
@@ -56,4 +52,3 @@ ClickablePicture* makeLogoLink(QWidget* window, int leftTwips, int topTwips)
 QFont arial(double points, bool bold) { return designFont(QStringLiteral("Arial"), points, bold); }
 QFont msSansSerif(double points, bool bold) { return designFont(QStringLiteral("MS Sans Serif"), points, bold); }
 
-uint32_t systemWindowColour() { return bgrOf(QApplication::palette().color(QPalette::Active, QPalette::Base)); }

@@ -30,5 +30,3 @@ ClickablePicture* makeLogoLink(QWidget* window, int leftTwips, int topTwips);
 QFont arial(double points = 8.25, bool bold = false);
 QFont msSansSerif(double points = 8.25, bool bold = false);
 
-// The window colour of a plain text box.
-uint32_t systemWindowColour();

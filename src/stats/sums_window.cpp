@@ -65,7 +65,7 @@ void Form7::buildHeadings()
 void Form7::buildRows()
 {
     const QFont plain = arial();
-    const uint32_t plainBox = systemWindowColour();
+    const uint32_t plainBox = systemColour(QPalette::Base);
     for (int s = 0; s < SumCount; ++s) {
         const int dx = blockLeft(s), y = rowTop(s);
         makeCaption(this, QStringLiteral("Label1(%1)").arg(s), QString::number(s), twRect(360 + dx, y, 375, 210),

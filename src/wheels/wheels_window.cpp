@@ -128,9 +128,6 @@ QFont faceFont(Face face)
     return QApplication::font();
 }
 
-// Controls without a colour of their own are drawn in the system's button face.
-uint32_t buttonFace() { return bgrOf(QApplication::palette().color(QPalette::Active, QPalette::Button)); }
-
 // An option button whose caption wraps onto a second line where it is wider than the band.
 class WrappingOptionButton : public OptionButton {
 public:
@@ -192,7 +189,7 @@ void Form9::buildOptions()
         auto* button = new WrappingOptionButton(QString::fromLatin1(option.caption), this);
         button->setObjectName(QString::fromLatin1(option.name));
         button->setGeometry(twRect(7680, option.top, option.width, option.height));
-        setBackColor(button, option.colour.value_or(buttonFace()));
+        setBackColor(button, option.colour.value_or(systemColour(QPalette::Button)));
         options_->addButton(button);
         onEvent(button, &QRadioButton::clicked, this, [this, &option] { onOptionClick(option); });
     }
@@ -227,11 +224,11 @@ void Form9::buildLabels()
         label->setFont(faceFont(l.face));
         label->setAlignment(l.alignment);
         label->setWordWrap(l.wrap);
-        setBackColor(label, l.back.value_or(buttonFace()));
+        setBackColor(label, l.back.value_or(systemColour(QPalette::Button)));
         if (l.fore)
             setForeColor(label, *l.fore);
         else
-            setForeColor(label, bgrOf(QApplication::palette().color(QPalette::Active, QPalette::WindowText)));
+            setForeColor(label, systemColour(QPalette::WindowText));
     }
     Label5 = findChild<QLabel*>(QStringLiteral("Label5"));
     Label13 = findChild<QLabel*>(QStringLiteral("Label13"));
