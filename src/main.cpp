@@ -6,6 +6,7 @@
 
 int main(int argc, char* argv[])
 {
+    setupProcess();
     QApplication app(argc, argv);
     setupApplication();
     registerAllWindows();

@@ -17,6 +17,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 int main(int argc, char** argv)
 {
+    setupProcess();
     // Headless unless a test run asks for a real display (the window-server tests).
     const QByteArray platform = qgetenv("QUORVANE_TEST_PLATFORM");
     qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);

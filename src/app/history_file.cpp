@@ -7,8 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <unistd.h>
 
 namespace history {
 
@@ -24,6 +28,27 @@ bool markerPresent()
 
 namespace {
 
+// The bytes a click shares while a ReadOnce is alive.
+int readOnceDepth = 0;
+std::optional<QByteArray> sharedBytes;
+
+[[noreturn]] void failWrite(const QString& path, const QString& reason)
+{
+    throw AppError(QStringLiteral("Could not write %1: %2").arg(path, reason));
+}
+
+// A rename is only durable once the folder that holds the name has reached the disk too.
+void syncFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int error = fd < 0 || ::fsync(fd) != 0 ? errno : 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (error != 0)
+        failWrite(path, QString::fromStdString(std::generic_category().message(error)));
+}
+
 // Replaces the file whole: the new bytes go to a temporary file beside it, which is renamed over
 // the old one only when every byte has reached the disk. Any failure leaves the old file as it was.
 void replaceFile(const QString& path, const QByteArray& bytes)
@@ -31,7 +56,7 @@ void replaceFile(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     const auto fail = [&](const QString& reason) {
         file.cancelWriting();
-        throw AppError(QStringLiteral("Could not write %1: %2").arg(path, reason));
+        failWrite(path, reason);
     };
     // Unbuffered, so a write that fails says why at once; commit() would not report an error
     // of a final flush. A short write is retried, and the retry gives the system's reason.
@@ -46,7 +71,8 @@ void replaceFile(const QString& path, const QByteArray& bytes)
     if (file.error() != QFileDevice::NoError)
         fail(file.errorString());
     if (!file.commit())
-        throw AppError(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
+        failWrite(path, file.errorString());
+    syncFolderOf(path);
 }
 
 void createFolder()
@@ -60,13 +86,35 @@ void createFolder()
                            .arg(folderPath(), QString::fromLocal8Bit(error.message())));
 }
 
+bool historyPresent() { return QFileInfo(historyPath()).isFile(); }
+
 QString nativeFolder() { return QDir::toNativeSeparators(folderPath()); }
 
 } // namespace
 
 void writeMarker() { replaceFile(markerPath(), QByteArrayLiteral("0\r\n")); }
-void writeBlankForm() { replaceFile(historyPath(), QByteArrayLiteral("\r\n")); }
-void writeQuotedForm(const QByteArray& text) { replaceFile(historyPath(), '"' + text + "\"\r\n"); }
+void writeBlankForm() { writeHistory(QByteArrayLiteral("\r\n")); }
+void writeQuotedForm(const QByteArray& text) { writeHistory(quotedForm(text)); }
+QByteArray quotedForm(const QByteArray& text) { return '"' + text + "\"\r\n"; }
+
+void writeHistory(const QByteArray& fileBytes)
+{
+    try {
+        replaceFile(historyPath(), fileBytes);
+    } catch (...) {
+        sharedBytes.reset(); // the file may or may not have changed: the next read looks
+        throw;
+    }
+    if (readOnceDepth > 0)
+        sharedBytes = fileBytes;
+}
+
+ReadOnce::ReadOnce() { ++readOnceDepth; }
+ReadOnce::~ReadOnce()
+{
+    if (--readOnceDepth == 0)
+        sharedBytes.reset();
+}
 
 bool EnsureHistoryFolder(QWidget* parent)
 {
@@ -78,15 +126,16 @@ bool EnsureHistoryFolder(QWidget* parent)
         == MsgAnswer::Yes) {
         try {
             // An existing folder or history (marker lost) is used as it stands, never overwritten.
+            // The marker comes last: a creation that fails leaves none, and the next start asks again.
             createFolder();
-            writeMarker();
-            if (!QFileInfo::exists(historyPath()))
+            if (!historyPresent())
                 writeBlankForm();
+            writeMarker();
         } catch (const AppError& e) {
             MessageBox::show(e.text(), MsgButtons::Ok, MsgIcon::Critical, {}, parent);
         }
     }
-    if (!markerPresent()) {
+    if (!markerPresent() || !historyPresent()) {
         MessageBox::show(QStringLiteral("Your history could not be created Tallisk must close"), MsgButtons::Ok,
                          MsgIcon::None, {}, parent);
         return false;
@@ -97,6 +146,8 @@ bool EnsureHistoryFolder(QWidget* parent)
 
 QByteArray readHistoryBytes()
 {
+    if (sharedBytes)
+        return *sharedBytes;
     const QString path = historyPath();
     const QFileInfo info(path);
     if (!info.exists())
@@ -109,6 +160,8 @@ QByteArray readHistoryBytes()
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw AppError(QStringLiteral("Could not read %1: %2").arg(path, file.errorString()));
+    if (readOnceDepth > 0)
+        sharedBytes = bytes;
     return bytes;
 }
 

@@ -24,6 +24,20 @@ bool EnsureHistoryFolder(QWidget* parent);
 void writeMarker();
 void writeBlankForm();                          // 0D 0A
 void writeQuotedForm(const QByteArray& text);   // " text " 0D 0A
+void writeHistory(const QByteArray& fileBytes); // these bytes as they stand
+
+QByteArray quotedForm(const QByteArray& text);
+
+// While one is alive the history file is read at most once: later reads get the same bytes,
+// and what a write puts in the file is what they get next. A click that reads the file in
+// several steps (its check, its change, the windows it refreshes) holds one for its length.
+class ReadOnce {
+public:
+    ReadOnce();
+    ~ReadOnce();
+    ReadOnce(const ReadOnce&) = delete;
+    ReadOnce& operator=(const ReadOnce&) = delete;
+};
 
 // The file's first field: the history text, or "" for either empty form. Throws when the file
 // is missing, unreadable or empty.

@@ -150,6 +150,7 @@ void Form1::buildPictures()
 
 void Form1::load()
 {
+    history::ReadOnce reading;
     setBackColor(this, colours::Blue);
     ClearAll();
     if (!history::EnsureHistoryFolder(this)) {

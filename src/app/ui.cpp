@@ -12,6 +12,7 @@
 #include <QStyleOption>
 #include <QWidget>
 #include <cmath>
+#include <csignal>
 
 QColor colourFromBgr(uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 uint32_t bgrOf(const QColor& c) { return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16); }
@@ -114,6 +115,8 @@ public:
     }
 };
 } // namespace
+
+void setupProcess() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void setupApplication()
 {

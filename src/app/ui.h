@@ -51,5 +51,9 @@ QLineEdit* makeDisplayBox(QWidget* parent, const QString& name, const QRect& pla
 // A font by its point size at 96 dpi ("Arial", 9.75, bold).
 QFont designFont(const QString& family, double points, bool bold = false);
 
+// What the process needs before anything else, in main() and the tests alike: a write past a
+// file-size limit fails with an error the program reports, instead of ending the program.
+void setupProcess();
+
 // Fonts, style and name of the program: shared by main() and the tests.
 void setupApplication();

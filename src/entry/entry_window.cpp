@@ -307,6 +307,7 @@ void Form2::load()
 
 void Form2::onScanHistoryClick()
 {
+    history::ReadOnce reading;
     WaitCursor wait;
     readHistoryText();
     RefreshBoard();
@@ -334,6 +335,7 @@ void Form2::onEntryChange(QLineEdit* box)
 
 void Form2::onSaveNumbersClick()
 {
+    history::ReadOnce reading; // the save, the board and the main window's reload read the file once
     readHistoryText();
     for (QLineEdit* box : {Text86, Text87, Text88})
         if (!isDigitText(box->text())) {
@@ -349,25 +351,27 @@ void Form2::onSaveNumbersClick()
     });
 }
 
-// Saves the draw in the entry boxes as the newest draw and shows the new board.
+// Saves the draw in the entry boxes as the newest draw and shows the new board. A history file
+// out of the program's layout is refused before anything changes.
 void Form2::UpDate10d()
 {
     const QByteArray draw = (Text86->text() + Text87->text() + Text88->text()).toLatin1();
-    if (historyIsEmpty()) {
+    const HistoryChange change = HistoryWithDraw(history::readHistoryBytes(), draw);
+    history::writeHistory(change.file);
+    if (!change.hadDraws) {
         // The first draw: row 1 is all the board holds.
-        history::writeQuotedForm(draw + "\r\n");
         for (int ball = 0; ball < 3; ++ball)
             Text[1 + ball]->setText(Text[FirstEntry + ball]->text());
         clearCharts();
         showBoardFigures();
         return;
     }
-    history::writeQuotedForm(HistoryTextWithDraw(history::readHistoryBytes(), draw));
     RefreshBoard();
 }
 
 void Form2::onDeleteLastClick()
 {
+    history::ReadOnce reading;
     if (confirm(QStringLiteral("Are You Sure You Want To Delete The Last Number Entered ?"), this))
         changeHistory([this] { DeleteLast(); });
 }
@@ -377,12 +381,10 @@ void Form2::onDeleteLastClick()
 void Form2::DeleteLast()
 {
     readHistoryText();
-    if (historyIsEmpty()) {
-        history::writeBlankForm();
-        return;
-    }
-    history::writeQuotedForm(HistoryTextWithoutNewest(history::readHistoryBytes()));
-    RefreshBoard();
+    const HistoryChange change = HistoryWithoutNewest(history::readHistoryBytes());
+    history::writeHistory(change.file);
+    if (change.hadDraws)
+        RefreshBoard();
 }
 
 // Empties the history; the main window keeps its figures until it is refreshed.
@@ -418,8 +420,6 @@ void Form2::onGuideClick() { OpenHomePage(this); }
 // --- Steps the handlers share ---
 
 void Form2::readHistoryText() { Module1.HistoryText = QString::fromLatin1(history::readWholeField()); }
-
-bool Form2::historyIsEmpty() const { return variantText(Module1.HistoryText).isEmpty(); }
 
 // A change of the history file: the main window is closed while the file changes and shown
 // again afterwards, loaded from the new file; this window ends in front. When the change fails

@@ -47,7 +47,6 @@ private:
 
     // Steps the handlers share.
     void readHistoryText();
-    bool historyIsEmpty() const;
     void changeHistory(const std::function<void()>& change);
     void showBoardFigures();
     void clearEveryBox();

@@ -4,68 +4,144 @@
 #include "app/history_file.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
-// Characters 2-4 of a line (fewer where it is shorter): the draw behind line 1's opening quote.
-QByteArrayView charactersTwoToFour(QByteArrayView line)
+bool beginsWithDigit(QByteArrayView line) { return !line.isEmpty() && line[0] >= '0' && line[0] <= '9'; }
+
+// A line as a message quotes it: a long one is cut short.
+QString quotedLine(QByteArrayView line)
 {
-    const qsizetype from = std::min<qsizetype>(1, line.size());
-    return line.sliced(from, std::min<qsizetype>(3, line.size() - from));
+    constexpr qsizetype Shown = 40;
+    if (line.size() <= Shown)
+        return QString::fromLatin1(line);
+    return QString::fromLatin1(line.first(Shown)) + QChar(0x2026);
 }
 
-// The pieces of the file's lines, each followed by CR LF, up to the closing-quote line; where
-// the newest draw's line starts. Blank lines after the closing quote are left out. A file that
-// ends otherwise (no closing quote, a one-line "123") was edited by hand: changing it would
-// lose a draw, so it is refused and nothing is written.
-struct Pieces {
-    QByteArray text;
-    qsizetype newestStart = 0;
-};
-
-Pieces piecesOf(const QByteArray& fileBytes)
+[[noreturn]] void refuse(const QString& why)
 {
-    struct Line {
-        QByteArrayView text;
-        qsizetype start;
-    };
-    std::vector<Line> lines;
-    QByteArray text;
-    text.reserve(fileBytes.size() + 8);
-    history::forEachLineOf(fileBytes, [&](int number, QByteArrayView line) {
-        lines.push_back({line, text.size()});
-        text += number == 1 ? charactersTwoToFour(line) : line;
-        text += "\r\n";
-        return true;
-    });
-    while (!lines.empty() && lines.back().text.isEmpty())
-        lines.pop_back();
-    if (lines.size() < 2 || lines.back().text != "\"")
-        throw AppError(QStringLiteral("Could not change %1: it should end with a line holding only a double quote "
-                                      "(\"), but its last line is %2. Nothing was written.")
-                           .arg(history::historyPath(),
-                                lines.empty() ? QStringLiteral("empty")
-                                              : QStringLiteral("line %1, %2")
-                                                    .arg(lines.size())
-                                                    .arg(QString::fromLatin1(lines.back().text))));
-    text.truncate(lines.back().start);
-    return {std::move(text), lines[lines.size() - 2].start};
+    throw AppError(QStringLiteral("Could not change %1: %2. Nothing was written.").arg(history::historyPath(), why));
+}
+
+[[noreturn]] void refuseLine(int number, QByteArrayView line, const QString& expected)
+{
+    refuse(QStringLiteral("line %1 %2, but it %3")
+               .arg(number)
+               .arg(expected, line.isEmpty() ? QStringLiteral("is blank") : QStringLiteral("reads: %1").arg(quotedLine(line))));
 }
 
 } // namespace
 
-QByteArray HistoryTextWithDraw(const QByteArray& fileBytes, QByteArrayView draw)
+std::vector<QByteArrayView> HistoryDrawLines(const QByteArray& fileBytes)
 {
-    Pieces pieces = piecesOf(fileBytes);
-    pieces.text += draw;
-    pieces.text += "\r\n";
-    return std::move(pieces.text);
+    std::vector<QByteArrayView> draws;
+    draws.reserve(fileBytes.size() / 5 + 1);
+    enum class At { FirstLine, Draws, End } at = At::FirstLine;
+    bool empty = false;
+    int lastNumber = 0;
+    QByteArrayView firstLine, lastLine;
+    history::forEachLineOf(fileBytes, [&](int number, QByteArrayView line) {
+        lastNumber = number;
+        lastLine = line;
+        switch (at) {
+        case At::FirstLine:
+            firstLine = line;
+            if (line.isEmpty() || line == "\"\"") {
+                empty = true;
+                at = At::End;
+            } else if (line[0] == '"' && beginsWithDigit(line.sliced(1))) {
+                draws.push_back(line.sliced(1));
+                at = At::Draws;
+            } else {
+                refuseLine(number, line, QStringLiteral("should be a double quote (\") followed by the oldest draw"));
+            }
+            return true;
+        case At::Draws:
+            if (beginsWithDigit(line))
+                draws.push_back(line);
+            else if (line == "\"")
+                at = At::End;
+            else
+                refuseLine(number, line, QStringLiteral("should hold a draw or only the closing double quote (\")"));
+            return true;
+        case At::End:
+            if (line.isEmpty())
+                return true;
+            if (empty) // what follows an empty history's line makes line 1 the one out of place
+                refuseLine(1, firstLine, QStringLiteral("should be a double quote (\") followed by the oldest draw"));
+            refuseLine(number, line, QStringLiteral("comes after the closing double quote (\") and should be blank"));
+        }
+        return true;
+    });
+    if (at == At::Draws)
+        refuse(QStringLiteral("it should end with a line holding only a double quote (\"), but its last line is line %1, %2")
+                   .arg(lastNumber)
+                   .arg(quotedLine(lastLine)));
+    return draws;
 }
 
-QByteArray HistoryTextWithoutNewest(const QByteArray& fileBytes)
+namespace {
+
+// The quoted form of the first `count` draw lines and `added` (when not empty) after them.
+QByteArray quotedFileOf(const std::vector<QByteArrayView>& lines, std::size_t count, QByteArrayView added)
 {
-    Pieces pieces = piecesOf(fileBytes);
-    pieces.text.truncate(pieces.newestStart);
-    return std::move(pieces.text);
+    QByteArray text;
+    qsizetype size = added.isEmpty() ? 0 : added.size() + 2;
+    for (std::size_t i = 0; i < count; ++i)
+        size += lines[i].size() + 2;
+    text.reserve(size + 4);
+    text += '"';
+    for (std::size_t i = 0; i < count; ++i) {
+        text += lines[i];
+        text += "\r\n";
+    }
+    if (!added.isEmpty()) {
+        text += added;
+        text += "\r\n";
+    }
+    text += "\"\r\n";
+    return text;
+}
+
+// Before anything is written: the new file, read by the readers' rule, holds exactly the
+// expected draws in their order, so no draw is lost or hidden.
+void checkKeepsDraws(const QByteArray& file, const std::vector<QByteArrayView>& lines, std::size_t count,
+                     QByteArrayView added)
+{
+    std::size_t next = 0;
+    bool kept = true;
+    history::forEachLineOf(file, [&](int number, QByteArrayView line) {
+        const QByteArrayView draw = number == 1 ? line.sliced(std::min<qsizetype>(1, line.size())) : line;
+        if (!beginsWithDigit(draw))
+            return true;
+        const QByteArrayView expected = next < count ? lines[next] : next == count ? added : QByteArrayView();
+        kept = draw == expected;
+        ++next;
+        return kept;
+    });
+    if (!kept || next != count + (added.isEmpty() ? 0 : 1))
+        refuse(QStringLiteral("the new history would not keep every draw of the old one"));
+}
+
+HistoryChange change(const std::vector<QByteArrayView>& lines, std::size_t count, QByteArrayView added)
+{
+    HistoryChange result;
+    result.hadDraws = !lines.empty();
+    result.file = count == 0 && added.isEmpty() && lines.empty() ? QByteArrayLiteral("\r\n") : quotedFileOf(lines, count, added);
+    checkKeepsDraws(result.file, lines, count, added);
+    return result;
+}
+
+} // namespace
+
+HistoryChange HistoryWithDraw(const QByteArray& fileBytes, QByteArrayView draw)
+{
+    const std::vector<QByteArrayView> lines = HistoryDrawLines(fileBytes);
+    return change(lines, lines.size(), draw);
+}
+
+HistoryChange HistoryWithoutNewest(const QByteArray& fileBytes)
+{
+    const std::vector<QByteArrayView> lines = HistoryDrawLines(fileBytes);
+    return change(lines, lines.empty() ? 0 : lines.size() - 1, {});
 }

@@ -1,14 +1,29 @@
 #pragma once
 #include <QByteArray>
 #include <QByteArrayView>
+#include <vector>
 
-// The history text after a change, rebuilt from the lines of the history file as it stands
-// (a file that holds draws). Each line is trimmed; line 1 gives its characters 2-4, later lines
-// give the whole line; every piece ends with CR LF. Blank lines after the closing quote are
-// ignored; a file that does not end with the closing-quote line throws AppError, naming the file.
+// The changes of the history file that keep what it holds. They accept only a file in the
+// layout the program writes, where every reader sees every draw:
+// - an empty history: a blank line or the line "" alone;
+// - draws: line 1 is a double quote and the oldest draw, every later line up to the closing
+//   line holds a draw (it begins with a digit, and is kept as it stands), then a line holding
+//   only a double quote;
+// and either may be followed by blank lines, which are dropped. Lines are read with their
+// blanks trimmed; LF-only line ends are read too, and the new file has CR LF.
+// Any other file was edited by hand, and a change could lose or hide a draw: it throws
+// AppError naming the file and its first line out of layout, and nothing is to be written.
 
-// The old draws with `draw` in place of the closing-quote line (the file's last line).
-QByteArray HistoryTextWithDraw(const QByteArray& fileBytes, QByteArrayView draw);
+struct HistoryChange {
+    QByteArray file;       // the new file's bytes
+    bool hadDraws = false; // whether the old file held a draw
+};
 
-// Every line but the last two: the newest draw and the closing quote are left out.
-QByteArray HistoryTextWithoutNewest(const QByteArray& fileBytes);
+// The old draws and `draw` after the newest of them.
+HistoryChange HistoryWithDraw(const QByteArray& fileBytes, QByteArrayView draw);
+
+// The old draws without the newest; the blank form when the file held none.
+HistoryChange HistoryWithoutNewest(const QByteArray& fileBytes);
+
+// The draw lines of a file in that layout, oldest first (line 1 without its quote).
+std::vector<QByteArrayView> HistoryDrawLines(const QByteArray& fileBytes);

@@ -2,8 +2,12 @@
 
 #include "app/app_error.h"
 #include "app/history_file.h"
+#include "app/ui.h"
 
 #include <QFile>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using history::AtNoDraw;
 
@@ -167,7 +171,7 @@ TEST_F(HistoryFile, FirstStartOnAFullDiskNamesTheReasonAndCloses)
     }
     const QStringList texts = shownTexts();
     ASSERT_EQ(texts.size(), 3);
-    EXPECT_TRUE(texts[1].contains(history::markerPath()) && texts[1].contains(QLatin1String("File too large")))
+    EXPECT_TRUE(texts[1].contains(history::historyPath()) && texts[1].contains(QLatin1String("File too large")))
         << texts[1].toStdString();
     EXPECT_EQ(texts[2], QStringLiteral("Your history could not be created Tallisk must close"));
     EXPECT_FALSE(history::markerPresent());
@@ -218,4 +222,56 @@ TEST(HistoryLines, PiecesAgreeWithTheLineRuleOnHandEditedLines)
     EXPECT_EQ(byPieces, byRule);
     EXPECT_EQ(byRule.size(), 12);
     EXPECT_EQ(byRule[2], QByteArray("7|8| ")); // trimmed at the ends only
+}
+
+// The program's own start-up, in a child that begins with the system's default for the
+// file-size signal: a write past the limit fails with the usual error and the program goes on.
+TEST_F(HistoryFile, AFileSizeLimitFailsTheWriteInsteadOfEndingTheProgram)
+{
+    const QByteArray old = quoted({"123"});
+    for (const bool startUp : {false, true}) {
+        writeHistory(old);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            if (startUp)
+                setupProcess();
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 0;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            try {
+                history::writeQuotedForm("123\r\n321\r\n");
+            } catch (const AppError& e) {
+                _exit(e.text() == QStringLiteral("Could not write %1: File too large").arg(history::historyPath()) ? 0 : 2);
+            }
+            _exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (startUp)
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        else
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "without it the limit ends the process";
+        EXPECT_EQ(historyBytes(), old);
+    }
+}
+
+// Something in the history's place: the marker is not written, so the next start asks again.
+TEST_F(HistoryFile, FirstStartThatCannotWriteTheHistoryLeavesNoMarker)
+{
+    QDir().mkpath(history::historyPath());
+    for (int start = 0; start < 2; ++start) {
+        MessageBox::clearShown();
+        MessageBox::setNextAnswer(MsgAnswer::Yes);
+        EXPECT_FALSE(history::EnsureHistoryFolder(nullptr));
+        const QStringList texts = shownTexts();
+        ASSERT_EQ(texts.size(), 3) << "start " << start;
+        EXPECT_TRUE(texts[0].startsWith(QLatin1String("You must create your history folder"))) << "start " << start;
+        EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Could not write %1: ").arg(history::historyPath())))
+            << texts[1].toStdString();
+        EXPECT_EQ(texts[2], QStringLiteral("Your history could not be created Tallisk must close"));
+        EXPECT_FALSE(QFileInfo::exists(history::markerPath()));
+    }
 }

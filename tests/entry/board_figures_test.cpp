@@ -1,12 +1,9 @@
 #include "support.h"
 
-#include "app/app_error.h"
-#include "app/history_file.h"
 #include "app/picture_box.h"
 #include "app/ui.h"
 #include "entry/ball_chart.h"
 #include "entry/board_figures.h"
-#include "entry/history_edits.h"
 
 #include <cmath>
 
@@ -84,43 +81,6 @@ TEST(BoardHighlights, WalkTheFilledRowsWithEachTest)
         const BoardMarks marks = HighLightMarks(board, *walk);
         EXPECT_EQ(marks[0], c.row1) << c.walk << " " << c.digit;
         EXPECT_EQ(marks[2], (std::array<bool, 3>{})) << "empty rows are never marked";
-    }
-}
-
-TEST(HistoryEdits, RebuildTheTextFromTheFileLines)
-{
-    const QByteArray three = "\"123\r\n456\r\n789\r\n\"\r\n";
-    EXPECT_EQ(HistoryTextWithDraw("\"123\r\n\"\r\n", "456"), QByteArray("123\r\n456\r\n"));
-    EXPECT_EQ(HistoryTextWithDraw(three, "007"), QByteArray("123\r\n456\r\n789\r\n007\r\n"));
-    EXPECT_EQ(HistoryTextWithoutNewest(three), QByteArray("123\r\n456\r\n"));
-    EXPECT_EQ(HistoryTextWithoutNewest("\"123\r\n\"\r\n"), QByteArray());
-    // Blanks around a line and LF-only line ends are read alike.
-    EXPECT_EQ(HistoryTextWithoutNewest("\"123 \n 456 \n\"\n"), QByteArray("123\r\n"));
-}
-
-TEST(HistoryEdits, HandEditedEndsAreReadOrRefusedNeverMisplaced)
-{
-    const QByteArray refused = "<refused>";
-    const auto attempt = [&](auto edit) {
-        try {
-            return edit();
-        } catch (const AppError& e) {
-            EXPECT_TRUE(e.text().contains(history::historyPath())) << e.text().toStdString();
-            return refused;
-        }
-    };
-    const struct {
-        QByteArray file, withDraw, withoutNewest;
-    } cases[] = {
-        {"\"123\r\n456\r\n\"\r\n", "123\r\n456\r\n789\r\n", "123\r\n"},
-        {"\"123\r\n456\r\n\"\r\n\r\n  \r\n", "123\r\n456\r\n789\r\n", "123\r\n"}, // blank lines after the end
-        {"\"123\r\n456\r\n", refused, refused},                                      // no closing quote
-        {"\"123\"\r\n", refused, refused},                                            // one line
-        {"\"123\r\n456\r\n\"\"\r\n", refused, refused},                                // not a lone quote
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(attempt([&] { return HistoryTextWithDraw(c.file, "789"); }), c.withDraw) << c.file.toStdString();
-        EXPECT_EQ(attempt([&] { return HistoryTextWithoutNewest(c.file); }), c.withoutNewest) << c.file.toStdString();
     }
 }
 

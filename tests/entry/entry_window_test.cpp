@@ -410,20 +410,47 @@ TEST_F(EntryWindow, WritesThatFailOnAFullDiskKeepTheHistoryAndSayWhy)
     }
 }
 
-TEST_F(EntryWindow, HandEditedFileEndsAreSavedAfterOrRefused)
+// Files out of the program's layout (each case of the edits is in HistoryEdits): the window
+// saves after the draws it can keep, and refuses the others with one box and nothing written.
+TEST_F(EntryWindow, HandEditedFilesAreSavedAfterOrRefused)
 {
     writeHistory("\"123\r\n456\r\n\"\r\n\r\n");
     Form2* w = open();
     save(w, QStringLiteral("789"));
     EXPECT_EQ(historyBytes(), quoted({"123", "456", "789"})) << "blank lines after the end are dropped";
 
-    const QByteArray unclosed = "\"123\r\n456\r\n";
-    writeHistory(unclosed);
-    MessageBox::clearShown();
-    save(w, QStringLiteral("789"));
-    EXPECT_EQ(historyBytes(), unclosed);
-    ASSERT_EQ(MessageBox::shown().size(), 1);
-    EXPECT_TRUE(MessageBox::shown()[0].text.contains(history::historyPath()));
+    const struct {
+        const char* what;
+        QByteArray file;
+    } refused[] = {
+        {"no closing quote", "\"123\r\n456\r\n"},
+        {"blank first line", "\r\n\"123\r\n456\r\n\"\r\n"},
+        {"byte-order mark", "\xEF\xBB\xBF\"123\r\n456\r\n\"\r\n"},
+    };
+    for (const auto& r : refused) {
+        for (const char* button : {"Command3", "Command5"}) {
+            writeHistory(r.file);
+            WindowRegistry::show<Form1>();
+            click(w, "Command1"); // the board as the file stands
+            const QStringList shown = board(w);
+            MessageBox::clearShown();
+            const bool saving = QLatin1String(button) == QLatin1String("Command3");
+            if (saving) {
+                save(w, QStringLiteral("987"));
+            } else {
+                MessageBox::setNextAnswer(MsgAnswer::Yes);
+                click(w, button);
+            }
+            EXPECT_EQ(historyBytes(), r.file) << r.what << " " << button;
+            ASSERT_EQ(MessageBox::shown().size(), saving ? 1 : 2) << r.what << " " << button;
+            const ShownMessage& box = MessageBox::shown().last();
+            EXPECT_TRUE(box.text.startsWith(QStringLiteral("Could not change %1: ").arg(history::historyPath())))
+                << r.what << " " << button;
+            EXPECT_EQ(box.parent, w) << r.what << " " << button;
+            EXPECT_EQ(board(w), shown) << r.what << " " << button;
+            EXPECT_NE(WindowRegistry::find<Form1>(), nullptr) << r.what << " " << button << ": the main window is back";
+        }
+    }
 }
 
 TEST_F(EntryWindow, DeleteLastOfTheOnlyDrawLeavesAnEmptyBoardWithZeroTotals)

@@ -1,0 +1,73 @@
+#include "support.h"
+
+#include "app/app_error.h"
+#include "entry/history_edits.h"
+
+namespace {
+
+// What an edit gives: the new file's bytes, or the reason it was refused.
+QString outcome(const std::function<HistoryChange()>& edit)
+{
+    try {
+        return QString::fromLatin1(edit().file);
+    } catch (const AppError& e) {
+        const QString prefix = QStringLiteral("Could not change %1: ").arg(history::historyPath());
+        const QString suffix = QStringLiteral(". Nothing was written.");
+        EXPECT_TRUE(e.text().startsWith(prefix) && e.text().endsWith(suffix)) << e.text().toStdString();
+        return QStringLiteral("refused: ") + e.text().mid(prefix.size()).chopped(suffix.size());
+    }
+}
+
+} // namespace
+
+// Each file as a player may have left it: the edits keep every draw in order, or refuse and
+// name the first line out of layout.
+TEST(HistoryEdits, KeepEveryDrawOrRefuseNamingTheLine)
+{
+    const QByteArray drawOrEnd = "should hold a draw or only the closing double quote (\")";
+    const QByteArray firstLine = "should be a double quote (\") followed by the oldest draw";
+    const struct {
+        const char* what;
+        QByteArray file;
+        QByteArray withDraw, withoutNewest; // a refusal is the same for both edits when withoutNewest is empty
+    } cases[] = {
+        {"blank form", "\r\n", "\"789\r\n\"\r\n", "\r\n"},
+        {"quoted empty form", "\"\"\r\n", "\"789\r\n\"\r\n", "\r\n"},
+        {"empty, blank lines after", "\r\n\r\n \r\n", "\"789\r\n\"\r\n", "\r\n"},
+        {"one draw", "\"123\r\n\"\r\n", "\"123\r\n789\r\n\"\r\n", "\"\"\r\n"},
+        {"two draws", "\"123\r\n456\r\n\"\r\n", "\"123\r\n456\r\n789\r\n\"\r\n", "\"123\r\n\"\r\n"},
+        {"blank lines after the end", "\"123\r\n456\r\n\"\r\n\r\n  \r\n", "\"123\r\n456\r\n789\r\n\"\r\n",
+         "\"123\r\n\"\r\n"},
+        {"LF-only, blanks around lines", "\"123 \n 456 \n\"\n", "\"123\r\n456\r\n789\r\n\"\r\n", "\"123\r\n\"\r\n"},
+        {"a hand-edited draw kept as it stands", "\"1234\r\n12\r\n456\r\n\"\r\n", "\"1234\r\n12\r\n456\r\n789\r\n\"\r\n",
+         "\"1234\r\n12\r\n\"\r\n"},
+        {"no closing quote", "\"123\r\n456\r\n",
+         "refused: it should end with a line holding only a double quote (\"), but its last line is line 2, 456", {}},
+        {"one line", "\"123\"\r\n",
+         "refused: it should end with a line holding only a double quote (\"), but its last line is line 1, \"123\"", {}},
+        {"\"\" as the last line", "\"123\r\n456\r\n\"\"\r\n", "refused: line 3 " + drawOrEnd + ", but it reads: \"\"", {}},
+        {"blank first line", "\r\n\"123\r\n456\r\n\"\r\n", "refused: line 1 " + firstLine + ", but it is blank", {}},
+        {"\"\" first line", "\"\"\r\n123\r\n\"\r\n", "refused: line 1 " + firstLine + ", but it reads: \"\"", {}},
+        {"byte-order mark", "\xEF\xBB\xBF\"123\r\n456\r\n\"\r\n",
+         "refused: line 1 " + firstLine + ", but it reads: \xEF\xBB\xBF\"123", {}},
+        {"no opening quote", "123\r\n456\r\n\"\r\n", "refused: line 1 " + firstLine + ", but it reads: 123", {}},
+        {"blank line in mid-file", "\"123\r\n\r\n456\r\n\"\r\n", "refused: line 2 " + drawOrEnd + ", but it is blank", {}},
+        {"CR CR LF", "\"123\r\r\n456\r\n\"\r\n", "refused: line 2 " + drawOrEnd + ", but it is blank", {}},
+        {"a lone quote in mid-file", "\"123\r\n\"\r\n456\r\n\"\r\n",
+         "refused: line 3 comes after the closing double quote (\") and should be blank, but it reads: 456", {}},
+    };
+    for (const auto& c : cases) {
+        const QByteArray withoutNewest = c.withoutNewest.isEmpty() ? c.withDraw : c.withoutNewest;
+        EXPECT_EQ(outcome([&] { return HistoryWithDraw(c.file, "789"); }), QString::fromLatin1(c.withDraw)) << c.what;
+        EXPECT_EQ(outcome([&] { return HistoryWithoutNewest(c.file); }), QString::fromLatin1(withoutNewest)) << c.what;
+    }
+}
+
+TEST(HistoryEdits, ARefusalQuotesALongLineShort)
+{
+    const QByteArray line(1 << 20, '7');
+    const QString text = outcome([&] { return HistoryWithDraw("\"123\r\n" + line + "\r\n", "789"); });
+    EXPECT_EQ(text, QStringLiteral("refused: it should end with a line holding only a double quote (\"), but its last "
+                                   "line is line 2, %1\u2026")
+                        .arg(QString(40, QLatin1Char('7'))));
+}
