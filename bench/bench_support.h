@@ -1,10 +1,17 @@
 #pragma once
 #include "app/history_file.h"
+#include "app/ui.h"
+#include "app/window_registry.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 // A home folder holding a history of `draws` pseudo-random draws in the program's layout.
 inline void writeBenchHistory(int draws)
@@ -34,16 +41,67 @@ inline void PlainRead(benchmark::State& state)
         benchmark::DoNotOptimize(history::readHistoryBytes());
 }
 
-// main() for benchmarks that need widgets: offscreen, in a throw-away home folder.
-#define QUORVANE_BENCHMARK_MAIN()                                                                                      \
+// A goal of one benchmark's CPU time against another's, printed after the runs.
+struct BenchRatio {
+    std::string label, numerator, denominator; // benchmark names as they are reported
+    double goal;                               // at most this
+};
+
+// The console's report, then each ratio of the medians of the CPU time per iteration.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    explicit RatioReporter(std::vector<BenchRatio> ratios) : ratios_(std::move(ratios)) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                seconds_[run.run_name.str()].push_back(run.cpu_accumulated_time / double(run.iterations));
+    }
+
+    void Finalize() override
+    {
+        for (const BenchRatio& r : ratios_) {
+            const double n = median(r.numerator), d = median(r.denominator);
+            if (n <= 0 || d <= 0)
+                continue; // filtered out of this run
+            std::printf("%-58s %6.2fx  (goal at most %.2fx: %s)\n", r.label.c_str(), n / d, r.goal,
+                        n / d <= r.goal ? "met" : "NOT MET");
+        }
+        ConsoleReporter::Finalize();
+    }
+
+private:
+    double median(const std::string& name)
+    {
+        std::vector<double>& v = seconds_[name];
+        if (v.empty())
+            return 0;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    }
+
+    std::vector<BenchRatio> ratios_;
+    std::map<std::string, std::vector<double>> seconds_;
+};
+
+// main() for benchmarks that need widgets: the program's own start-up, offscreen, in a
+// throw-away home folder; the ratios given (BenchRatio initialisers) are printed at the end.
+#define QUORVANE_BENCHMARK_MAIN(...)                                                                                   \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
+        setupProcess();                                                                                                \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                                       \
+        qputenv("QT_LOGGING_RULES", "default.warning=false"); /* the offscreen platform can't raise windows */              \
         QTemporaryDir home;                                                                                            \
         qputenv("HOME", home.path().toLocal8Bit());                                                                    \
         QApplication app(argc, argv);                                                                                  \
+        setupApplication();                                                                                            \
+        registerAllWindows();                                                                                          \
         benchmark::Initialize(&argc, argv);                                                                            \
-        benchmark::RunSpecifiedBenchmarks();                                                                           \
+        RatioReporter reporter({__VA_ARGS__});                                                                         \
+        benchmark::RunSpecifiedBenchmarks(&reporter);                                                                  \
         benchmark::Shutdown();                                                                                         \
         return 0;                                                                                                      \
     }

@@ -6,12 +6,12 @@
 
 namespace {
 
-// The ten passes over one reading of the history; `alsoTake` sees every line too, for a reader
-// that shares the reading. They start from the counters as they stand (0 after ClearAll).
-// Returns the fault met (a line that is not a draw past Ball 1, a counter beyond 32,767), if
-// any; otherwise the counters are written.
-template <typename AlsoTake>
-std::optional<QString> digitPassesOver(const QByteArray& historyBytes, AlsoTake&& alsoTake)
+// The ten passes over one reading of the history; `alsoTake` sees every line too (and
+// `alsoTakeRun` every run of plain draw lines), for a reader that shares the reading. They
+// start from the counters as they stand (0 after ClearAll). Returns the fault met (a line that
+// is not a draw past Ball 1, a counter beyond 32,767), if any; otherwise the counters are written.
+template <typename AlsoTake, typename AlsoTakeRun>
+std::optional<QString> digitPassesOver(const QByteArray& historyBytes, AlsoTake&& alsoTake, AlsoTakeRun&& alsoTakeRun)
 {
     // Rather than count every draw, note where each digit last came; the counters follow.
     int lastSeen[3][10];
@@ -20,29 +20,45 @@ std::optional<QString> digitPassesOver(const QByteArray& historyBytes, AlsoTake&
             lastSeen[ball][pass.digit] = -1 - Module1.BallDigitGaps[pass.digit][ball];
     int draws = 0;
     std::optional<QString> fault;
-    history::forEachLinePieces(historyBytes, [&](int lineNumber, const history::LinePieces& line) {
-        alsoTake(line);
-        if (fault || !line.holdsDraw())
-            return true; // a line without a draw is no game
+    // One draw's three digits; false when a counter would pass its limit.
+    const auto count = [&](const unsigned (&digits)[3]) {
         for (int ball = 0; ball < 3; ++ball) {
-            const unsigned digit = unsigned(line.ball[ball] - '0');
-            if (digit > 9) {
-                fault = QStringLiteral("Type mismatch: line %1 of %2 holds no digit at Ball %3")
-                            .arg(lineNumber)
-                            .arg(history::historyPath())
-                            .arg(ball + 1);
-                return true;
-            }
-            int& last = lastSeen[ball][digit];
+            int& last = lastSeen[ball][digits[ball]];
             if (draws - last - 1 > Int16::Max) {
                 fault = QStringLiteral("Overflow");
-                return true;
+                return false;
             }
             last = draws;
         }
         ++draws;
         return true;
-    });
+    };
+    history::forEachLinePiecesInRuns(
+        historyBytes,
+        [&](int lineNumber, const history::LinePieces& line) {
+            alsoTake(line);
+            if (fault || !line.holdsDraw())
+                return true; // a line without a draw is no game
+            unsigned digits[3];
+            for (int ball = 0; ball < 3; ++ball) {
+                digits[ball] = unsigned(line.ball[ball] - '0');
+                if (digits[ball] > 9) {
+                    fault = QStringLiteral("Type mismatch: line %1 of %2 holds no digit at Ball %3")
+                                .arg(lineNumber)
+                                .arg(history::historyPath())
+                                .arg(ball + 1);
+                    return true;
+                }
+            }
+            count(digits);
+            return true;
+        },
+        [&](const char* first, qsizetype lines) {
+            alsoTakeRun(first, lines);
+            for (const char* r = first; !fault && r < first + lines * history::PlainDrawSize; r += history::PlainDrawSize)
+                count({unsigned(r[0] - '0'), unsigned(r[1] - '0'), unsigned(r[2] - '0')});
+            return true;
+        });
     if (fault)
         return fault;
     for (const DigitPass& pass : DigitPasses)
@@ -65,7 +81,7 @@ void report(const std::optional<QString>& fault)
 
 void RunDigitPassesOver(const QByteArray& historyBytes)
 {
-    report(digitPassesOver(historyBytes, [](const history::LinePieces&) {}));
+    report(digitPassesOver(historyBytes, [](const history::LinePieces&) {}, [](const char*, qsizetype) {}));
 }
 
 void RunDigitPasses() { RunDigitPassesOver(history::readHistoryBytes()); }
@@ -74,7 +90,8 @@ MainFigures ReadMainFigures(const QByteArray& historyBytes, int rows)
 {
     NewestDraws newest{std::size_t(rows)};
     std::optional<QString> fault =
-        digitPassesOver(historyBytes, [&](const history::LinePieces& line) { newest.take(line); });
+        digitPassesOver(historyBytes, [&](const history::LinePieces& line) { newest.take(line); },
+                        [&](const char* first, qsizetype lines) { newest.takeRun(first, lines); });
     return {std::move(newest), std::move(fault)};
 }
 

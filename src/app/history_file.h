@@ -2,6 +2,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QtEndian>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 
 
@@ -74,19 +77,44 @@ inline QByteArrayView lineAt(const char*& p, const char* end)
 }
 } // namespace detail
 
+// A plain draw line starts at p: three digits and CR LF, as the program writes every draw.
+inline bool plainDrawAt(const char* p, const char* end)
+{
+    const auto digit = [](char c) { return unsigned(c - '0') <= 9; };
+    return end - p >= 5 && p[3] == '\r' && p[4] == '\n' && digit(p[0]) && digit(p[1]) && digit(p[2]);
+}
+inline constexpr qsizetype PlainDrawSize = 5;
+
+// Where the run of plain draw lines that starts at p ends.
+inline const char* plainDrawsEnd(const char* p, const char* end)
+{
+    // Four bytes at a time where there is room: three digits and CR, then LF.
+    while (end - p >= 8) {
+        std::uint32_t w;
+        std::memcpy(&w, p, 4);
+        w = qFromLittleEndian(w);
+        const bool digits = (w & 0x00F0F0F0u) == 0x00303030u && ((w + 0x00060606u) & 0x00F0F0F0u) == 0x00303030u;
+        if (!digits || (w >> 24) != '\r' || p[4] != '\n')
+            return p;
+        p += PlainDrawSize;
+    }
+    while (plainDrawAt(p, end))
+        p += PlainDrawSize;
+    return p;
+}
+
 // Hands every line of `content`, blanks trimmed and numbered from 1 for this pass, to
 // `visit(int lineNumber, QByteArrayView line)`; the pass ends early when `visit` returns false.
 template <typename Visit>
 void forEachLineOf(const QByteArray& content, Visit&& visit)
 {
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     const char* p = content.constData();
     const char* const end = p + content.size();
     int number = 0;
     while (p < end) {
         QByteArrayView line;
         // Nearly every line is three digits and CR LF: nothing to trim or search.
-        if (end - p >= 5 && p[3] == '\r' && p[4] == '\n' && digit(p[0]) && digit(p[1]) && digit(p[2])) {
+        if (plainDrawAt(p, end)) {
             line = QByteArrayView(p, 3);
             p += 5;
         } else {
@@ -107,23 +135,52 @@ struct LinePieces {
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 };
 
+inline LinePieces linePiecesOf(int lineNumber, QByteArrayView line)
+{
+    if (lineNumber > 1 && line.size() == 3)
+        return {{line[0], line[1], line[2]}}; // past line 1 a line of three characters gives them as they stand
+    LinePieces pieces{};
+    const DrawPieces draw = drawPieces(lineNumber, line);
+    for (int i = 0; i < 3; ++i)
+        pieces.ball[i] = draw.ball[i].isEmpty() ? '\0' : draw.ball[i][0];
+    return pieces;
+}
+
 // Hands the pieces of every line of `content`, in file order, to
 // `visit(int lineNumber, const LinePieces&)`; the pass ends early when `visit` returns false.
 template <typename Visit>
 void forEachLinePieces(const QByteArray& content, Visit&& visit)
 {
-    forEachLineOf(content, [&](int number, QByteArrayView line) {
-        LinePieces pieces{};
-        if (number > 1 && line.size() == 3) {
-            // Past line 1 a line of three characters gives them as they stand.
-            pieces = {{line[0], line[1], line[2]}};
-        } else {
-            const DrawPieces draw = drawPieces(number, line);
-            for (int i = 0; i < 3; ++i)
-                pieces.ball[i] = draw.ball[i].isEmpty() ? '\0' : draw.ball[i][0];
+    forEachLineOf(content, [&](int number, QByteArrayView line) { return visit(number, linePiecesOf(number, line)); });
+}
+
+// The same, but a run of plain draw lines past line 1 goes to
+// `visitRun(const char* first, qsizetype count)` at once, for readers that take such lines in
+// bulk; the k-th line's pieces are first[5k], first[5k + 1] and first[5k + 2]. The run's lines
+// count in the line numbers that `visitLine` sees; it may return false to end the pass.
+template <typename VisitLine, typename VisitRun>
+void forEachLinePiecesInRuns(const QByteArray& content, VisitLine&& visitLine, VisitRun&& visitRun)
+{
+    const char* p = content.constData();
+    const char* const end = p + content.size();
+    int number = 0;
+    while (p < end) {
+        if (number > 0) {
+            const char* const runEnd = plainDrawsEnd(p, end);
+            if (runEnd != p) {
+                const qsizetype count = (runEnd - p) / PlainDrawSize;
+                if (!visitRun(p, count))
+                    return;
+                number += int(count);
+                p = runEnd;
+                continue;
+            }
         }
-        return visit(number, pieces);
-    });
+        const QByteArrayView line = detail::lineAt(p, end);
+        ++number;
+        if (!visitLine(number, linePiecesOf(number, line)))
+            return;
+    }
 }
 
 enum class AtNoDraw { Stop, Skip };

@@ -30,10 +30,16 @@ void RecentDrawsDisplay::Track10() { Track10Over(history::readHistoryBytes()); }
 void RecentDrawsDisplay::Track10Over(const QByteArray& historyBytes)
 {
     NewestDraws draws(boxes_.size());
-    history::forEachLinePieces(historyBytes, [&](int, const history::LinePieces& line) {
-        draws.take(line);
-        return line.holdsDraw();
-    });
+    history::forEachLinePiecesInRuns(
+        historyBytes,
+        [&](int, const history::LinePieces& line) {
+            draws.take(line);
+            return line.holdsDraw();
+        },
+        [&](const char* first, qsizetype count) {
+            draws.takeRun(first, count);
+            return true;
+        });
     Track10From(draws);
 }
 

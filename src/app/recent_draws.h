@@ -2,6 +2,7 @@
 #include "app/history_file.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -23,6 +24,18 @@ public:
         kept_[next_] = line;
         next_ = next_ + 1 == kept_.size() ? 0 : next_ + 1;
         ++count_;
+    }
+    // A run of `count` plain draw lines from `first` (history::forEachLinePiecesInRuns): only
+    // the last of them can be kept.
+    void takeRun(const char* first, qsizetype count)
+    {
+        if (stopped_ || kept_.empty())
+            return;
+        const qsizetype passed = std::max<qsizetype>(0, count - qsizetype(kept_.size()));
+        count_ += std::size_t(passed);
+        for (const char* r = first + passed * history::PlainDrawSize; r < first + count * history::PlainDrawSize;
+             r += history::PlainDrawSize)
+            take({{r[0], r[1], r[2]}});
     }
     // The draws kept, oldest first.
     std::vector<history::LinePieces> oldestFirst() const;

@@ -4,6 +4,7 @@
 #include "app/history_file.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -85,22 +86,23 @@ namespace {
 // The quoted form of the first `count` draw lines and `added` (when not empty) after them.
 QByteArray quotedFileOf(const std::vector<QByteArrayView>& lines, std::size_t count, QByteArrayView added)
 {
-    QByteArray text;
-    qsizetype size = added.isEmpty() ? 0 : added.size() + 2;
+    qsizetype size = 4 + (added.isEmpty() ? 0 : added.size() + 2);
     for (std::size_t i = 0; i < count; ++i)
         size += lines[i].size() + 2;
-    text.reserve(size + 4);
-    text += '"';
+    QByteArray file(size, Qt::Uninitialized);
+    char* out = file.data();
+    const auto put = [&](QByteArrayView piece) { out = std::copy(piece.begin(), piece.end(), out); };
+    put("\"");
     for (std::size_t i = 0; i < count; ++i) {
-        text += lines[i];
-        text += "\r\n";
+        put(lines[i]);
+        put("\r\n");
     }
     if (!added.isEmpty()) {
-        text += added;
-        text += "\r\n";
+        put(added);
+        put("\r\n");
     }
-    text += "\"\r\n";
-    return text;
+    put("\"\r\n");
+    return file;
 }
 
 // Before anything is written: the new file, read by the readers' rule, holds exactly the
@@ -132,16 +134,48 @@ HistoryChange change(const std::vector<QByteArrayView>& lines, std::size_t count
     return result;
 }
 
+// Nearly every file is exactly as the program wrote it: the quote, plain draw lines, the
+// closing line. For those, where the closing line starts.
+std::optional<qsizetype> plainClosingAt(QByteArrayView file)
+{
+    const char* const begin = file.data();
+    const char* const end = begin + file.size();
+    if (file.isEmpty() || begin[0] != '"')
+        return {};
+    const char* const closing = history::plainDrawsEnd(begin + 1, end);
+    if (closing == begin + 1 || QByteArrayView(closing, end - closing) != "\"\r\n")
+        return {};
+    return closing - begin;
+}
+
+// A plain file changed at its end: the new file keeps the old one's first `kept` bytes as they
+// stand, then `tail`. Checked as the other changes are: every kept draw, in order, in a file
+// every reader reads whole.
+HistoryChange plainChange(const QByteArray& old, qsizetype kept, QByteArrayView tail)
+{
+    HistoryChange result{old.first(kept), true};
+    result.file += tail;
+    const QByteArrayView keptLines(old.constData(), kept);
+    if (result.file != "\"\"\r\n" && (!plainClosingAt(result.file) || !QByteArrayView(result.file).startsWith(keptLines)))
+        refuse(QStringLiteral("the new history would not keep every draw of the old one"));
+    return result;
+}
+
 } // namespace
 
 HistoryChange HistoryWithDraw(const QByteArray& fileBytes, QByteArrayView draw)
 {
+    if (const std::optional<qsizetype> closing = plainClosingAt(fileBytes))
+        return plainChange(fileBytes, *closing, draw.toByteArray() + "\r\n\"\r\n");
     const std::vector<QByteArrayView> lines = HistoryDrawLines(fileBytes);
     return change(lines, lines.size(), draw);
 }
 
 HistoryChange HistoryWithoutNewest(const QByteArray& fileBytes)
 {
+    if (const std::optional<qsizetype> closing = plainClosingAt(fileBytes))
+        return *closing == 1 + history::PlainDrawSize ? plainChange(fileBytes, 1, "\"\r\n")
+                                                      : plainChange(fileBytes, *closing - history::PlainDrawSize, "\"\r\n");
     const std::vector<QByteArrayView> lines = HistoryDrawLines(fileBytes);
     return change(lines, lines.empty() ? 0 : lines.size() - 1, {});
 }

@@ -204,24 +204,49 @@ TEST_F(HistoryFile, FolderThatCannotBeMadeSaysTheSystemsReason)
 TEST(HistoryLines, PiecesAgreeWithTheLineRuleOnHandEditedLines)
 {
     // Every shape of line: the quoted first line, plain draws, blanks around, short lines,
-    // letters, CR or LF alone, a last line without its line end.
-    const QByteArray file = "\"123\r\n456\r\n 78 9 \r\n7\r\n12x\r\n\r\n\"\"\r\n999\n000\r111\r\n\"\r\n42";
-    QList<QByteArray> byRule, byPieces;
-    history::forEachLineOf(file, [&](int number, QByteArrayView line) {
-        const history::DrawPieces p = history::drawPieces(number, line);
-        byRule << (p.ball[0].toByteArray() + '|' + p.ball[1].toByteArray() + '|' + p.ball[2].toByteArray());
-        return true;
-    });
-    history::forEachLinePieces(file, [&](int, const history::LinePieces& p) {
-        QByteArray s;
+    // letters, CR or LF alone, a last line without its line end; runs of plain draws between.
+    const QByteArray files[] = {
+        "\"123\r\n456\r\n 78 9 \r\n7\r\n12x\r\n\r\n\"\"\r\n999\n000\r111\r\n\"\r\n42",
+        "123\r\n456\r\n789\r\n01\r\n234\r\n567\r\n\"\r\n", // no opening quote: line 1 is read as line 1
+    };
+    const auto text = [](int number, const history::LinePieces& p) {
+        QByteArray s = QByteArray::number(number) + ':';
         for (int i = 0; i < 3; ++i)
             s += (p.ball[i] ? QByteArray(1, p.ball[i]) : QByteArray()) + (i < 2 ? "|" : "");
-        byPieces << s;
-        return true;
-    });
-    EXPECT_EQ(byPieces, byRule);
-    EXPECT_EQ(byRule.size(), 12);
-    EXPECT_EQ(byRule[2], QByteArray("7|8| ")); // trimmed at the ends only
+        return s;
+    };
+    for (const QByteArray& file : files) {
+        QList<QByteArray> byRule, byPieces, byRuns;
+        history::forEachLineOf(file, [&](int number, QByteArrayView line) {
+            const history::DrawPieces p = history::drawPieces(number, line);
+            byRule << QByteArray::number(number) + ':' + p.ball[0].toByteArray() + '|' + p.ball[1].toByteArray() + '|'
+                          + p.ball[2].toByteArray();
+            return true;
+        });
+        history::forEachLinePieces(file, [&](int number, const history::LinePieces& p) {
+            byPieces << text(number, p);
+            return true;
+        });
+        history::forEachLinePiecesInRuns(
+            file,
+            [&](int number, const history::LinePieces& p) {
+                byRuns << text(number, p);
+                return true;
+            },
+            [&](const char* first, qsizetype count) {
+                for (qsizetype k = 0; k < count; ++k) {
+                    const char* r = first + k * history::PlainDrawSize;
+                    byRuns << text(byRuns.size() + 1, {{r[0], r[1], r[2]}});
+                }
+                return true;
+            });
+        EXPECT_EQ(byPieces, byRule);
+        EXPECT_EQ(byRuns, byRule);
+        if (&file == &files[0]) {
+            EXPECT_EQ(byRule.size(), 12);
+            EXPECT_EQ(byRule[2], QByteArray("3:7|8| ")); // trimmed at the ends only
+        }
+    }
 }
 
 // The program's own start-up, in a child that begins with the system's default for the
