@@ -297,6 +297,7 @@ void Form10::onModeClick(SimMode mode)
 void Form10::onStartClick()
 {
     display(StartSimulation(Module1.Simulator, Module1.DoublesInRow));
+    display({CountRun(Module1.Simulator)});
     const RunResult run = SimallDigs10(Module1.Simulator, Module1.DoublesInRow, readBoxes(), simulatorBalls());
     display(run.atStart);
     if (!run.refusal.isEmpty()) {
