@@ -3,6 +3,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +13,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 
@@ -64,6 +67,39 @@ QLineEdit* makeDisplayBox(QWidget* parent, const QString& name, const QRect& pla
     box->setEnabled(false);
     setForeColor(box, colours::Black);
     return box;
+}
+
+namespace {
+constexpr int NarrowestStretch = 50; // narrower than half its width a face is hard to read
+
+// The face at the widest stretch, its own width at most, that sets `text` within `room` pixels.
+QFont fittedFont(QFont font, const QString& text, int room)
+{
+    font.setStretch(QFont::Unstretched);
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    if (needed <= room)
+        return font;
+    int stretch = std::max(NarrowestStretch, room * 100 / needed);
+    font.setStretch(stretch);
+    // Glyph widths are rounded, so the proportional guess can come out a pixel too wide.
+    while (stretch > NarrowestStretch && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setStretch(--stretch);
+    return font;
+}
+} // namespace
+
+void fitText(QLabel* label)
+{
+    if (!label->wordWrap())
+        label->setFont(fittedFont(label->font(), label->text(), label->width() - 2));
+}
+
+void fitText(QLineEdit* box)
+{
+    // A text box sets its line 2 pixels in from each side and keeps 1 more for the cursor; a
+    // longer line is scrolled to show its end.
+    const QRect line = box->contentsRect().marginsRemoved(box->textMargins());
+    box->setFont(fittedFont(box->font(), box->text(), line.width() - 5));
 }
 
 QFont designFont(const QString& family, double points, bool bold)

@@ -48,6 +48,12 @@ uint32_t systemColour(QPalette::ColorRole role);
 QLineEdit* makeDisplayBox(QWidget* parent, const QString& name, const QRect& place,
                           Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
+// Condenses the face of a one-line caption or display box just enough for its whole text to fit
+// the control; where the text fits, the face keeps its own width. Wrapping captions are left as
+// they are.
+void fitText(QLabel* label);
+void fitText(QLineEdit* box);
+
 // A font by its point size at 96 dpi ("Arial", 9.75, bold).
 QFont designFont(const QString& family, double points, bool bold = false);
 

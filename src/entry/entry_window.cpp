@@ -387,12 +387,14 @@ void Form2::DeleteLast()
         RefreshBoard();
 }
 
-// Empties the history; the main window keeps its figures until it is refreshed.
+// Empties the history; the main window keeps its figures until it is refreshed. A failed write
+// is reported over this window and leaves the board as it was.
 void Form2::onDeleteAllClick()
 {
     if (!confirm(QStringLiteral("Are You Sure You Want To Delete All Saved Numbers ?"), this))
         return;
-    history::writeBlankForm();
+    if (!runGuarded([] { history::writeBlankForm(); }, this))
+        return;
     clearEveryBox();
     clearCharts();
     whitenEveryBox();

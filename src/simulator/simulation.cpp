@@ -265,9 +265,13 @@ ControlWrites StartSimulation(SimulatorBlock& sim, Int16& doublesInRow)
     w.push_back({QStringLiteral("Text23"), QStringLiteral("0")});
     sim.IsDouble = 0;
     doublesInRow = 0;
-    ++sim.RunNumber;
-    w.push_back({QStringLiteral("Label7"), QStringLiteral("Run # ") + number(sim.RunNumber)});
     return w;
+}
+
+ControlWrite CountRun(SimulatorBlock& sim)
+{
+    ++sim.RunNumber;
+    return {QStringLiteral("Label7"), QStringLiteral("Run # ") + number(sim.RunNumber)};
 }
 
 RunResult SimallDigs10(SimulatorBlock& sim, Int16& doublesInRow, const RunSettings& settings, BallSource& balls)

@@ -56,9 +56,13 @@ const ModeTracker* trackerOf(SimMode mode);
 // largest gap in `mostGap`.
 void MixedDigs10(SimulatorBlock& sim, SimMode mode, Int16& mostGap);
 
-// The run start of a click on "Start Simulation", before the engine runs: the tracker's lists
-// emptied, the doubles-run counts and captions reset, the run counted. Returns the captions.
+// The run start of a click on "Start Simulation", before the run is counted: the tracker's
+// lists emptied, the doubles-run counts and captions reset. Returns the captions.
 ControlWrites StartSimulation(SimulatorBlock& sim, Int16& doublesInRow);
+
+// Counts the run that starts and returns its caption "Run # n". Past 32,767 runs it throws
+// "Overflow", so the captions of StartSimulation must be shown before.
+ControlWrite CountRun(SimulatorBlock& sim);
 
 // One run of the engine.
 struct RunResult {

@@ -118,20 +118,6 @@ const Line Lines[] = {
 QFont arial() { return designFont(QStringLiteral("Arial"), 8.25); }
 QFont defaultFace(bool bold = false) { return designFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
 
-// Condenses a one-line caption's face just enough for the caption to fit its label.
-void fitCaption(QLabel* label)
-{
-    if (label->wordWrap())
-        return;
-    QFont font = label->font();
-    font.setStretch(QFont::Unstretched);
-    const int room = label->width() - 2;
-    const int needed = QFontMetrics(font).horizontalAdvance(label->text());
-    if (needed > room)
-        font.setStretch(std::max(50, room * 100 / needed));
-    label->setFont(font);
-}
-
 QLabel* makeLabel(QWidget* parent, const LabelEntry& e, const QFont& font)
 {
     auto* label = new QLabel(QString::fromLatin1(e.caption), parent);
@@ -147,7 +133,7 @@ QLabel* makeLabel(QWidget* parent, const LabelEntry& e, const QFont& font)
         p.setColor(QPalette::Disabled, QPalette::WindowText, colourFromBgr(DisabledText));
         label->setPalette(p);
     }
-    fitCaption(label);
+    fitText(label);
     return label;
 }
 
@@ -302,7 +288,7 @@ void Form10::onModeClick(SimMode mode)
         if (m.mode == mode)
             for (int row = 0; row < 3; ++row) {
                 rowCaptions_[std::size_t(row)]->setText(QString::fromLatin1(m.rowCaptions[row]));
-                fitCaption(rowCaptions_[std::size_t(row)]);
+                fitText(rowCaptions_[std::size_t(row)]);
             }
     for (int d = 0; d < 10; ++d)
         picker(2, d)->setEnabled(!boxedDoubles);
@@ -311,6 +297,7 @@ void Form10::onModeClick(SimMode mode)
 void Form10::onStartClick()
 {
     display(StartSimulation(Module1.Simulator, Module1.DoublesInRow));
+    display({CountRun(Module1.Simulator)});
     const RunResult run = SimallDigs10(Module1.Simulator, Module1.DoublesInRow, readBoxes(), simulatorBalls());
     display(run.atStart);
     if (!run.refusal.isEmpty()) {
@@ -338,7 +325,7 @@ void Form10::display(const ControlWrites& writes)
         QWidget* control = outputs_.value(w.control);
         if (auto* label = qobject_cast<QLabel*>(control)) {
             label->setText(w.text);
-            fitCaption(label);
+            fitText(label);
         }
         else if (auto* box = qobject_cast<QLineEdit*>(control)) {
             box->setText(w.text);

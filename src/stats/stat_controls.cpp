@@ -31,6 +31,8 @@ QLineEdit* makeFigureBox(QWidget* parent, const QString& name, const QRect& plac
     box->setTextMargins(0, 0, 0, 0);
     box->setFont(font);
     setBackColor(box, back);
+    // A figure wider than its box is set in a narrower face, not scrolled to its last digits.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { fitText(box); });
     return box;
 }
 

@@ -16,7 +16,7 @@ class ClickablePicture;
 QLabel* makeCaption(QWidget* parent, const QString& name, const QString& text, const QRect& place, uint32_t back,
                     const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
-// A borderless display box for one figure.
+// A borderless display box for one figure; a figure too wide for it is set in a narrower face.
 QLineEdit* makeFigureBox(QWidget* parent, const QString& name, const QRect& place, uint32_t back, const QFont& font,
                          Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 

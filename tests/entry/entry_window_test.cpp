@@ -402,6 +402,7 @@ TEST_F(EntryWindow, WritesThatFailOnAFullDiskKeepTheHistoryAndSayWhy)
         ASSERT_FALSE(MessageBox::shown().isEmpty()) << a.what;
         const ShownMessage& box = MessageBox::shown().last();
         EXPECT_EQ(box.icon, MsgIcon::Critical) << a.what;
+        EXPECT_EQ(box.parent, w) << a.what << ": the box stands over the draw-entry window";
         EXPECT_EQ(box.text, QStringLiteral("Could not write %1: File too large").arg(history::historyPath())) << a.what;
         EXPECT_EQ(board(w), (QStringList{"456", "123"})) << a.what;
         EXPECT_EQ(mainStripTop(), QStringLiteral("456")) << a.what << ": the main window is back";

@@ -202,6 +202,33 @@ TEST_F(SimulatorWindow, StartSimulationFillsEveryBox)
     EXPECT_EQ(text(w, "Label5"), "45 or more games before 1st Digit selected picked in 1st ball postion");
 }
 
+// The 32,768th start overflows the run counter, after the run-start captions are written: the
+// window shows none of the last run's doubles-run figures beside the emptied lists.
+TEST_F(SimulatorWindow, StartPastTheLastRunNumberShowsTheStartTextsThenOverflow)
+{
+    balls.restart({{3, {9, 8, 1}}, {50, {9, 8, 0}}, {51, {1, 1, 2}}, {52, {3, 3, 4}}});
+    Module1.Simulator.RunNumber = 32766;
+    Form10* w = open();
+    click(w->picker(0, 9));
+    click(w->picker(1, 8));
+    clickBox(w, "Check32");
+    clickBox(w, "Command1");
+    ASSERT_EQ(text(w, "Label7"), "Run # 32767");
+    ASSERT_EQ(text(w, "Label18"), "2 doubles in a row drawn 1 times");
+    ASSERT_NE(text(w, "Text23"), "0");
+
+    clickBox(w, "Command1");
+    ASSERT_EQ(MessageBox::shown().size(), 1);
+    EXPECT_EQ(MessageBox::shown()[0].text, "Overflow");
+    EXPECT_EQ(text(w, "Text23"), "0");
+    EXPECT_EQ(text(w, "Label27"), "Most games between doubles");
+    EXPECT_EQ(text(w, "Label18"), "2 in a row never happen");
+    EXPECT_EQ(text(w, "Label26"), "10 or more in a row never happen");
+    EXPECT_EQ(Module1.Simulator.NumbersPickedList, "");
+    EXPECT_EQ(Module1.Simulator.RunNumber, 32767);
+    EXPECT_EQ(text(w, "Label7"), "Run # 32767");
+}
+
 TEST_F(SimulatorWindow, GuideOpensTheHomePageAndLeavesTheWindowAsItIs)
 {
     Form10* w = open();

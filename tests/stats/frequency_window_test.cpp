@@ -36,6 +36,18 @@ protected:
     }
 };
 
+// Where a box set the start of its text when it was last painted: a text scrolled to show its
+// end starts further left than one that fits.
+int paintedTextStart(QLineEdit* box)
+{
+    box->grab();
+    const int cursor = box->cursorPosition();
+    box->setCursorPosition(0);
+    const int start = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    box->setCursorPosition(cursor);
+    return start;
+}
+
 struct HistoryCase {
     const char* name;
     QByteArray history;
@@ -119,6 +131,38 @@ TEST_F(FrequencyWindow, OpensEmptyFromTheMainWindowAndEveryPressRecomputes)
     EXPECT_EQ(w->Text11->text(), QStringLiteral("1"));
     EXPECT_EQ(Module1.GameRunsTotal, 1);
     EXPECT_EQ(Module1.YearSince[5], 0); // the doubles pass's figures
+}
+
+// In a long history where 9 never stands first, its figures at the first position take four or
+// five digits, more than the narrow box holds in the window's face: they are shown whole, in a
+// narrower face, where every other figure starts.
+TEST_F(FrequencyWindow, WideFiguresAreShownWhole)
+{
+    for (const int games : {1200, 12000}) {
+        SCOPED_TRACE(games);
+        QList<QByteArray> draws;
+        for (int i = 0; i < games; ++i)
+            draws << QByteArray::number(i % 9) + QByteArray::number(i % 10) + QByteArray::number(i / 10 % 10);
+        writeHistory(quoted(draws));
+        Form6* w = open();
+        scan(w);
+        ASSERT_EQ(w->figureBox(9, 0)->text(), QString::number(games));
+        ASSERT_EQ(w->figureBox(9, 5)->text(), QString::number(games));
+        const int start = paintedTextStart(w->figureBox(0, 0)); // "0"
+        for (int d = 0; d < 10; ++d)
+            for (int i = 0; i < 9; ++i) {
+                QLineEdit* box = w->figureBox(d, i);
+                SCOPED_TRACE(box->objectName().toStdString() + " \"" + box->text().toStdString() + "\"");
+                EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->contentsRect().width());
+                EXPECT_EQ(paintedTextStart(box), start);
+            }
+        // A short history again: the box's own face comes back.
+        writeHistory(quoted({"123"}));
+        scan(w);
+        EXPECT_EQ(w->figureBox(9, 0)->fontMetrics().horizontalAdvance(QStringLiteral("1111")),
+                  w->figureBox(0, 0)->fontMetrics().horizontalAdvance(QStringLiteral("1111")));
+        closeWindow(w);
+    }
 }
 
 TEST_F(FrequencyWindow, UnreadableHistoryReportsAndKeepsTheFigures)
