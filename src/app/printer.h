@@ -8,11 +8,14 @@
 class QPainter;
 class QPrinter;
 class QTemporaryFile;
+class PrintQueue;
 
 // One printed document on the default printer. The first printed line starts the document;
-// ending it sends the document to the printer. Any failure (no default printer, a printer that
-// refuses the job, a driver that fails) throws the program's error naming the printer and the
-// reason; a document abandoned that way is never sent.
+// ending it sends the document to the printer and follows the job for a moment. Any failure (a
+// print server that cannot be reached or does not answer, no default printer, a stopped printer,
+// a printer that refuses the job, a driver that fails at once) throws the program's error naming
+// the server or the printer and the reason; a document abandoned before it is sent is never sent.
+// Every wait on the print server is bounded and shows the hourglass.
 class Printer {
 public:
     Printer();
@@ -39,6 +42,7 @@ private:
 
     QFont font_;
     QString printerName_;
+    std::unique_ptr<PrintQueue> queue_; // the default printer; none when printing into a PDF file
     std::unique_ptr<QTemporaryFile> spoolFile_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;

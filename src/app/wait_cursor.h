@@ -1,4 +1,5 @@
 #pragma once
+#include <QCursor>
 #include <QGuiApplication>
 
 // Shows the hourglass for its lifetime and puts the pointer back as it was.

@@ -5,6 +5,7 @@
 #include "wheels/wheels_window.h"
 
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QDir>
 #include <QProcess>
 #include <QRadioButton>
@@ -116,10 +117,21 @@ protected:
         return p.exitCode() == 0 ? std::string() : p.readAll().toStdString();
     }
 
-    void addDefaultQueue()
+    // A default queue; with a driver file, the queue's documents go through that driver.
+    void addDefaultQueue(const QString& name = QStringLiteral("Bets"), const QString& driver = {})
     {
-        ASSERT_EQ(run(QStringLiteral("lpadmin"), {"-p", "Bets", "-E", "-v", "file:///dev/null"}), "");
-        ASSERT_EQ(run(QStringLiteral("lpadmin"), {"-d", "Bets"}), "");
+        QStringList arguments = {"-p", name, "-E", "-v", "file:///dev/null"};
+        if (!driver.isEmpty())
+            arguments << "-P" << driver;
+        ASSERT_EQ(run(QStringLiteral("lpadmin"), arguments), "");
+        ASSERT_EQ(run(QStringLiteral("lpadmin"), {"-d", name}), "");
+    }
+
+    // Points the program at another print server address.
+    static void useServer(const QString& address)
+    {
+        qputenv("CUPS_SERVER", address.toLocal8Bit());
+        cupsSetServer(nullptr);
     }
 
     // The documents of the jobs the server has taken, in the order of the jobs.
@@ -184,3 +196,98 @@ TEST_F(CupsPrinting, NoDefaultPrinterOrARefusedJobIsOneErrorBoxAndNoJob)
     EXPECT_TRUE(MessageBox::shown()[0].text.contains(QLatin1String("\"Bets\""))) << MessageBox::shown()[0].text.toStdString();
     EXPECT_TRUE(jobDocuments().isEmpty());
 }
+
+namespace {
+
+// A failure met while printing, and the one box that reports it.
+struct PrintFailure {
+    const char* name;
+    void (*arrange)(class PrintFailures&);
+    const char* box; // %1: the server's folder
+    int jobsTaken;
+};
+
+void PrintTo(const PrintFailure& failure, std::ostream* out) { *out << failure.name; }
+
+class PrintFailures : public CupsPrinting, public ::testing::WithParamInterface<PrintFailure> {
+public:
+    void TearDown() override
+    {
+        if (silent_ >= 0)
+            ::close(silent_);
+        CupsPrinting::TearDown();
+    }
+
+    void stopQueue()
+    {
+        addDefaultQueue();
+        ASSERT_EQ(run(QStringLiteral("cupsdisable"), {"-r", "out of paper", "Bets"}), "");
+    }
+    // A queue whose driver fails at once, saying why.
+    void addFailingQueue()
+    {
+        const QString filter = root_.path() + QStringLiteral("/failing-filter");
+        writeFile(filter, "#!/bin/sh\necho 'ERROR: the driver gave up' >&2\nexit 1\n");
+        ASSERT_TRUE(QFile::setPermissions(filter, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        const QString driver = root_.path() + QStringLiteral("/failing.ppd");
+        writeFile(driver, "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+                          "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"FAILING.PPD\"\n"
+                          "*Manufacturer: \"Test\"\n*Product: \"(Failing)\"\n*ModelName: \"Failing\"\n"
+                          "*ShortNickName: \"Failing\"\n*NickName: \"Failing\"\n*PSVersion: \"(3010.000) 0\"\n"
+                          "*cupsFilter: \"application/pdf 0 " + filter.toLocal8Bit() + "\"\n"
+                          "*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n*PageSize A4: \"\"\n*CloseUI: *PageSize\n"
+                          "*DefaultImageableArea: A4\n*ImageableArea A4: \"0 0 595 842\"\n"
+                          "*DefaultPaperDimension: A4\n*PaperDimension A4: \"595 842\"\n");
+        addDefaultQueue(QStringLiteral("Fail"), driver);
+    }
+    void pointAtNothing() { useServer(root_.path() + QStringLiteral("/nobody.sock")); }
+    // A server that takes the connection and never says a word.
+    void pointAtSilentServer()
+    {
+        const QByteArray path = (root_.path() + QStringLiteral("/silent.sock")).toLocal8Bit();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::copy(path.begin(), path.end(), address.sun_path);
+        silent_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_EQ(::bind(silent_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(silent_, 4), 0);
+        useServer(QString::fromLocal8Bit(path));
+    }
+
+private:
+    int silent_ = -1;
+};
+
+const PrintFailure PrintFailureCases[] = {
+    {"StoppedPrinter", [](PrintFailures& t) { t.stopQueue(); },
+     "Cannot print on the printer \"Bets\".\nThe printer is stopped: out of paper\n"
+     "Nothing was sent. Print again once the printer is started.",
+     0},
+    {"FailingDriver", [](PrintFailures& t) { t.addFailingQueue(); },
+     "Cannot print on the printer \"Fail\".\nThe printer stopped the job: the driver gave up", 1},
+    {"NothingAtTheServerAddress", [](PrintFailures& t) { t.pointAtNothing(); },
+     "Cannot print: the print server \"%1/nobody.sock\" cannot be reached.\nNo such file or directory", 0},
+    {"SilentServer", [](PrintFailures& t) { t.pointAtSilentServer(); },
+     "Cannot print: the print server \"%1/silent.sock\" cannot be reached.\nConnection timed out", 0},
+};
+
+} // namespace
+
+TEST_P(PrintFailures, OneErrorBoxOverTheWheelWindowSaysWhy)
+{
+    GetParam().arrange(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    Form9* w = wheelOfFour();
+    printBets(w);
+    ASSERT_EQ(MessageBox::shown().size(), 1) << shownTexts().join('\n').toStdString();
+    const ShownMessage& box = MessageBox::shown()[0];
+    EXPECT_EQ(box.text.toStdString(), QString::fromUtf8(GetParam().box).replace(QStringLiteral("%1"), root_.path()).toStdString());
+    EXPECT_EQ(box.icon, MsgIcon::Critical);
+    EXPECT_EQ(box.parent, w);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(jobDocuments().size(), GetParam().jobsTaken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cups, PrintFailures, ::testing::ValuesIn(PrintFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
