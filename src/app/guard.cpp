@@ -4,6 +4,7 @@
 #include "app/message_box.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 namespace {
 void report(const QString& text, QWidget* parent)
@@ -25,4 +26,10 @@ bool runGuarded(const std::function<void()>& handler, QWidget* parent)
         report(QString::fromLocal8Bit(e.what()), parent);
     }
     return false;
+}
+
+QWidget* windowOf(QObject* context)
+{
+    QWidget* widget = qobject_cast<QWidget*>(context);
+    return widget ? widget->window() : nullptr;
 }

@@ -388,13 +388,12 @@ void Form2::DeleteLast()
 }
 
 // Empties the history; the main window keeps its figures until it is refreshed. A failed write
-// is reported over this window and leaves the board as it was.
+// leaves the board as it was.
 void Form2::onDeleteAllClick()
 {
     if (!confirm(QStringLiteral("Are You Sure You Want To Delete All Saved Numbers ?"), this))
         return;
-    if (!runGuarded([] { history::writeBlankForm(); }, this))
-        return;
+    history::writeBlankForm();
     clearEveryBox();
     clearCharts();
     whitenEveryBox();

@@ -210,8 +210,7 @@ void Form9::buildButtons()
     Command3 = make(Buttons[2]);
     Command5 = make(Buttons[3]);
     onEvent(Command1, &QPushButton::clicked, this, [this] { onWheelBetsClick(); });
-    // A printing error stands over this window.
-    connect(Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { onPrintBetsClick(); }, this); });
+    onEvent(Command2, &QPushButton::clicked, this, [this] { onPrintBetsClick(); });
     onEvent(Command3, &QPushButton::clicked, this, [this] { closeForm(); });
     onEvent(Command5, &QPushButton::clicked, this, [this] { OpenHomePage(this); });
 }
