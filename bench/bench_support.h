@@ -92,7 +92,8 @@ private:
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
         setupProcess();                                                                                                \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                                                       \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) /* a window server when asked for, else offscreen */      \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
         qputenv("QT_LOGGING_RULES", "default.warning=false"); /* the offscreen platform can't raise windows */              \
         QTemporaryDir home;                                                                                            \
         qputenv("HOME", home.path().toLocal8Bit());                                                                    \

@@ -3,6 +3,8 @@
 #include "app/app_error.h"
 #include "app/module1.h"
 
+#include <algorithm>
+
 
 namespace {
 
@@ -19,6 +21,13 @@ std::optional<QString> digitPassesOver(const QByteArray& historyBytes, AlsoTake&
         for (int ball = 0; ball < 3; ++ball)
             lastSeen[ball][pass.digit] = -1 - Module1.BallDigitGaps[pass.digit][ball];
     int draws = 0;
+    // The draw longest ago that a counter still counts from.
+    const auto oldestSeen = [&] {
+        int oldest = draws;
+        for (const auto& ball : lastSeen)
+            oldest = std::min(oldest, *std::min_element(std::begin(ball), std::end(ball)));
+        return oldest;
+    };
     std::optional<QString> fault;
     // One draw's three digits; false when a counter would pass its limit.
     const auto count = [&](const unsigned (&digits)[3]) {
@@ -55,8 +64,21 @@ std::optional<QString> digitPassesOver(const QByteArray& historyBytes, AlsoTake&
         },
         [&](const char* first, qsizetype lines) {
             alsoTakeRun(first, lines);
-            for (const char* r = first; !fault && r < first + lines * history::PlainDrawSize; r += history::PlainDrawSize)
-                count({unsigned(r[0] - '0'), unsigned(r[1] - '0'), unsigned(r[2] - '0')});
+            constexpr qsizetype Chunk = 1024;
+            const char* const end = first + lines * history::PlainDrawSize;
+            for (const char* r = first; !fault && r < end;) {
+                const qsizetype chunk = std::min<qsizetype>(Chunk, (end - r) / history::PlainDrawSize);
+                if (draws + chunk - oldestSeen() - 2 <= Int16::Max) {
+                    // No counter can reach its limit within these draws: only note the digits.
+                    for (const char* const chunkEnd = r + chunk * history::PlainDrawSize; r < chunkEnd;
+                         r += history::PlainDrawSize, ++draws)
+                        for (int ball = 0; ball < 3; ++ball)
+                            lastSeen[ball][r[ball] - '0'] = draws;
+                } else {
+                    count({unsigned(r[0] - '0'), unsigned(r[1] - '0'), unsigned(r[2] - '0')});
+                    r += history::PlainDrawSize;
+                }
+            }
             return true;
         });
     if (fault)

@@ -2,10 +2,10 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QtEndian>
-#include <cstdint>
-#include <cstring>
 #include <functional>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 
 class QWidget;
@@ -85,19 +85,49 @@ inline bool plainDrawAt(const char* p, const char* end)
 }
 inline constexpr qsizetype PlainDrawSize = 5;
 
+namespace detail {
+#ifdef __SSE2__
+// Sixteen plain draw lines (80 bytes) at once: each of the five 16-byte pieces must hold digits
+// where a line has its digits, and CR and LF where it has them.
+inline bool sixteenPlainDrawsAt(const char* p)
+{
+    struct Pattern {
+        alignas(16) unsigned char digit[5][16];   // 0xFF where a digit belongs
+        alignas(16) unsigned char lineEnd[5][16]; // CR or LF where one belongs
+    };
+    static constexpr Pattern pattern = [] {
+        Pattern t{};
+        for (int i = 0; i < 80; ++i) {
+            const int at = i % int(PlainDrawSize);
+            t.digit[i / 16][i % 16] = at < 3 ? 0xFF : 0;
+            t.lineEnd[i / 16][i % 16] = at == 3 ? '\r' : at == 4 ? '\n' : 0;
+        }
+        return t;
+    }();
+    const __m128i zero = _mm_set1_epi8('0');
+    const __m128i nine = _mm_set1_epi8(9);
+    for (int k = 0; k < 5; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        const __m128i d = _mm_sub_epi8(v, zero);
+        const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(d, nine), d);
+        const __m128i digitLane = _mm_load_si128(reinterpret_cast<const __m128i*>(pattern.digit[k]));
+        const __m128i isLineEnd = _mm_cmpeq_epi8(v, _mm_load_si128(reinterpret_cast<const __m128i*>(pattern.lineEnd[k])));
+        const __m128i ok = _mm_or_si128(_mm_and_si128(isDigit, digitLane), _mm_andnot_si128(digitLane, isLineEnd));
+        if (_mm_movemask_epi8(ok) != 0xFFFF)
+            return false;
+    }
+    return true;
+}
+#endif
+} // namespace detail
+
 // Where the run of plain draw lines that starts at p ends.
 inline const char* plainDrawsEnd(const char* p, const char* end)
 {
-    // Four bytes at a time where there is room: three digits and CR, then LF.
-    while (end - p >= 8) {
-        std::uint32_t w;
-        std::memcpy(&w, p, 4);
-        w = qFromLittleEndian(w);
-        const bool digits = (w & 0x00F0F0F0u) == 0x00303030u && ((w + 0x00060606u) & 0x00F0F0F0u) == 0x00303030u;
-        if (!digits || (w >> 24) != '\r' || p[4] != '\n')
-            return p;
-        p += PlainDrawSize;
-    }
+#ifdef __SSE2__
+    while (end - p >= 16 * PlainDrawSize && detail::sixteenPlainDrawsAt(p))
+        p += 16 * PlainDrawSize;
+#endif
     while (plainDrawAt(p, end))
         p += PlainDrawSize;
     return p;

@@ -124,9 +124,8 @@ void Form1::buildStrip()
         for (int ball = 0; ball < 3; ++ball) {
             makePicture(this, QStringLiteral("%1(%2)").arg(ballArrays[ball]).arg(i), art::stripBall(),
                         twRect(StripBallLeft[ball], 1680 + 720 * (i - 1), 600, 600));
-            QLineEdit* box = makeDisplayBox(this, QStringLiteral("%1(%2)").arg(boxArrays[ball]).arg(i),
+            QLineEdit* box = makeFlatDisplayBox(this, QStringLiteral("%1(%2)").arg(boxArrays[ball]).arg(i),
                                             twRect(StripBoxLeft[ball], 1800 + 720 * (i - 1), 255, 330), Qt::AlignCenter);
-            box->setFrame(false);
             box->setFont(digitFont);
             box->setTextMargins(0, 0, 0, 0);
             setBackColor(box, colours::White); // a text box's usual white, also while disabled

@@ -69,6 +69,14 @@ QLineEdit* makeDisplayBox(QWidget* parent, const QString& name, const QRect& pla
     return box;
 }
 
+QLineEdit* makeFlatDisplayBox(QWidget* parent, const QString& name, const QRect& place, Qt::Alignment alignment)
+{
+    QLineEdit* box = makeDisplayBox(parent, name, place, alignment);
+    box->setFrame(false);
+    box->setAttribute(Qt::WA_OpaquePaintEvent);
+    return box;
+}
+
 namespace {
 constexpr int NarrowestStretch = 50; // narrower than half its width a face is hard to read
 

@@ -47,6 +47,10 @@ uint32_t systemColour(QPalette::ColorRole role);
 // A display box: a text box the user can neither focus nor edit, its figure in black.
 QLineEdit* makeDisplayBox(QWidget* parent, const QString& name, const QRect& place,
                           Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// The same without a frame: a flat field of its colour that paints its whole place itself, so the
+// window is not painted under it first.
+QLineEdit* makeFlatDisplayBox(QWidget* parent, const QString& name, const QRect& place,
+                              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 // Condenses the face of a one-line caption or display box just enough for its whole text to fit
 // the control; where the text fits, the face keeps its own width. Wrapping captions are left as

@@ -67,8 +67,7 @@ void BoxedWindow::buildGrid(const BoxedLayout& layout)
                       twRect(labelLeft(c), top, 270, labelHeight), colours::PaleYellow, bold, Qt::AlignLeft | Qt::AlignVCenter)
                 ->setEnabled(false);
             QLineEdit* count =
-                makeDisplayBox(this, QStringLiteral("Text%1").arg(n), twRect(countLeft(c), top, 735, countHeight));
-            count->setFrame(false);
+                makeFlatDisplayBox(this, QStringLiteral("Text%1").arg(n), twRect(countLeft(c), top, 735, countHeight));
             count->setFont(plain);
             setBackColor(count, colours::White);
             counts_[std::size_t(n - 1)] = count;

@@ -176,9 +176,8 @@ void Form2::buildBoard()
         RecentDrawsDisplay::Row boxes{};
         for (int ball = 0; ball < 3; ++ball) {
             const int number = 3 * row + ball + 1;
-            QLineEdit* box = makeDisplayBox(this, QStringLiteral("Text%1").arg(number),
+            QLineEdit* box = makeFlatDisplayBox(this, QStringLiteral("Text%1").arg(number),
                                             twRect(BoardColumnLeft[ball], 600 + 240 * row, 195, 195), Qt::AlignCenter);
-            box->setFrame(false);
             box->setTextMargins(0, 0, 0, 0);
             Text[number] = boxes[ball] = box;
         }

@@ -148,15 +148,22 @@ std::optional<qsizetype> plainClosingAt(QByteArrayView file)
     return closing - begin;
 }
 
-// A plain file changed at its end: the new file keeps the old one's first `kept` bytes as they
-// stand, then `tail`. Checked as the other changes are: every kept draw, in order, in a file
-// every reader reads whole.
+// A plain file changed at its end: the new file keeps the old one's first `kept` bytes (its
+// quote and plain draw lines) as they stand, then `tail`. Checked as the other changes are:
+// the kept bytes are the old ones, and the tail is plain too, so every reader reads every kept
+// draw, in order, then the new one.
 HistoryChange plainChange(const QByteArray& old, qsizetype kept, QByteArrayView tail)
 {
-    HistoryChange result{old.first(kept), true};
-    result.file += tail;
-    const QByteArrayView keptLines(old.constData(), kept);
-    if (result.file != "\"\"\r\n" && (!plainClosingAt(result.file) || !QByteArrayView(result.file).startsWith(keptLines)))
+    HistoryChange result;
+    result.hadDraws = true;
+    result.file.reserve(kept + tail.size());
+    result.file.append(old.constData(), kept).append(tail);
+    const QByteArrayView file(result.file);
+    const QByteArrayView newTail = file.sliced(kept);
+    const bool tailIsPlain = history::plainDrawsEnd(newTail.begin(), newTail.end()) == newTail.end() - 3
+                             && newTail.last(3) == "\"\r\n";
+    const bool keptAsTheyStand = file.first(kept) == QByteArrayView(old).first(kept);
+    if (!keptAsTheyStand || (!tailIsPlain && file != "\"\"\r\n"))
         refuse(QStringLiteral("the new history would not keep every draw of the old one"));
     return result;
 }

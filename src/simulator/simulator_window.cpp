@@ -139,8 +139,7 @@ QLabel* makeLabel(QWidget* parent, const LabelEntry& e, const QFont& font)
 
 QLineEdit* makeResultBox(QWidget* parent, const QString& name, const QRect& place, uint32_t colour)
 {
-    QLineEdit* box = makeDisplayBox(parent, name, place, Right);
-    box->setFrame(false);
+    QLineEdit* box = makeFlatDisplayBox(parent, name, place, Right);
     box->setFont(arial());
     setBackColor(box, colour ? colour : systemColour(QPalette::Base));
     return box;

@@ -26,8 +26,7 @@ QLabel* makeCaption(QWidget* parent, const QString& name, const QString& text, c
 QLineEdit* makeFigureBox(QWidget* parent, const QString& name, const QRect& place, uint32_t back, const QFont& font,
                          Qt::Alignment alignment)
 {
-    QLineEdit* box = makeDisplayBox(parent, name, place, alignment);
-    box->setFrame(false);
+    QLineEdit* box = makeFlatDisplayBox(parent, name, place, alignment);
     box->setTextMargins(0, 0, 0, 0);
     box->setFont(font);
     setBackColor(box, back);

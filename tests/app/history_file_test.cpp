@@ -249,6 +249,27 @@ TEST(HistoryLines, PiecesAgreeWithTheLineRuleOnHandEditedLines)
     }
 }
 
+// A run of plain draw lines ends exactly at the first line with any byte out of place, wherever
+// that byte falls in the blocks the scan takes at once.
+TEST(HistoryLines, ARunOfPlainDrawsEndsAtItsFirstFlaw)
+{
+    QByteArray run;
+    for (int i = 0; i < 80; ++i)
+        run += QByteArray::number(100 + i * 7 % 900) + "\r\n";
+    const char* const begin = run.constData();
+    EXPECT_EQ(history::plainDrawsEnd(begin, begin + run.size()), begin + run.size());
+    for (qsizetype at = 0; at < run.size(); ++at) {
+        const bool digitPlace = at % history::PlainDrawSize < 3;
+        for (const char flaw : digitPlace ? QByteArray("/:\r\xB0 ") : QByteArray("0\n\r ").remove(at % 5 == 3 ? 2 : 1, 1)) {
+            QByteArray flawed = run;
+            flawed[at] = flaw;
+            const char* const start = flawed.constData();
+            EXPECT_EQ(history::plainDrawsEnd(start, start + flawed.size()) - start, at - at % history::PlainDrawSize)
+                << "byte " << at << " set to " << int(flaw);
+        }
+    }
+}
+
 // The program's own start-up, in a child that begins with the system's default for the
 // file-size signal: a write past the limit fails with the usual error and the program goes on.
 TEST_F(HistoryFile, AFileSizeLimitFailsTheWriteInsteadOfEndingTheProgram)

@@ -210,6 +210,31 @@ TEST_F(MainWindow, DigitGapAtTheLimitAndOnePast)
     }
 }
 
+// One digit away in mid-file while every other digit keeps coming: the limit is met where the
+// digit comes back.
+TEST_F(MainWindow, DigitAwayInMidFileAtTheLimitAndOnePast)
+{
+    for (int away : {32767, 32768}) {
+        MessageBox::clearShown();
+        QByteArray text = "\"222\r\n";
+        const QByteArray others = "013456789";
+        for (int i = 0; i < away; ++i)
+            text += QByteArray(3, others[i % others.size()]) + "\r\n";
+        writeHistory(text + "222\r\n\"\r\n");
+        Form1* w = open();
+        ASSERT_NE(w, nullptr);
+        if (away == 32767) {
+            EXPECT_TRUE(MessageBox::shown().isEmpty());
+            EXPECT_EQ(w->boardLabel(2, 0)->text(), QStringLiteral("2 - 0 games"));
+            EXPECT_EQ(w->boardLabel(9, 0)->text(), QStringLiteral("9 - 8 games"));
+        } else {
+            ASSERT_EQ(MessageBox::shown().size(), 1);
+            EXPECT_EQ(MessageBox::shown()[0].text, QStringLiteral("Overflow"));
+        }
+        WindowRegistry::closeAll();
+    }
+}
+
 TEST_F(MainWindow, LogoLinkMinimisesAndReportsAFailure)
 {
     writeHistory("\r\n");
