@@ -6,6 +6,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <iomanip>
+#include <map>
+#include <string>
+#include <vector>
+
 // A home folder holding a history of `draws` pseudo-random draws in the program's layout.
 inline void writeBenchHistory(int draws)
 {
@@ -34,6 +40,63 @@ inline void PlainRead(benchmark::State& state)
         benchmark::DoNotOptimize(history::readHistoryBytes());
 }
 
+// The console report, closed by one line per benchmark giving its time as a multiple of
+// PlainRead's, when the run has PlainRead: the median of the repetitions where there are some.
+class RatioToPlainReadReporter : public benchmark::ConsoleReporter {
+public:
+    RatioToPlainReadReporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations == 0)
+                continue;
+            const std::string name = run.run_name.str();
+            if (!seconds_.count(name))
+                order_.push_back(name);
+            const double perIteration = run.real_accumulated_time / double(run.iterations);
+            if (run.run_type == Run::RT_Iteration)
+                seconds_[name].push_back(perIteration);
+            else if (run.aggregate_name == "median")
+                medians_[name] = perIteration;
+            seconds_[name]; // a name with only aggregates still has an entry
+            if (run.run_name.function_name == "PlainRead")
+                plainRead_ = name;
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        if (plainRead_.empty())
+            return;
+        const double yardstick = median(plainRead_);
+        std::ostream& out = GetOutputStream();
+        out << "Times one plain read (" << std::fixed << std::setprecision(1) << yardstick * 1e6 << " us):\n";
+        for (const std::string& name : order_)
+            if (name != plainRead_)
+                out << "  " << std::left << std::setw(40) << name << std::right << std::setw(8) << std::setprecision(1)
+                    << median(name) / yardstick << "x\n";
+    }
+
+private:
+    double median(const std::string& name)
+    {
+        if (const auto it = medians_.find(name); it != medians_.end())
+            return it->second;
+        std::vector<double>& times = seconds_[name];
+        std::sort(times.begin(), times.end());
+        const std::size_t n = times.size();
+        return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    }
+
+    std::vector<std::string> order_;
+    std::map<std::string, std::vector<double>> seconds_;
+    std::map<std::string, double> medians_;
+    std::string plainRead_;
+};
+
 // main() for benchmarks that need widgets: offscreen, in a throw-away home folder.
 #define QUORVANE_BENCHMARK_MAIN()                                                                                      \
     int main(int argc, char** argv)                                                                                    \
@@ -43,7 +106,8 @@ inline void PlainRead(benchmark::State& state)
         qputenv("HOME", home.path().toLocal8Bit());                                                                    \
         QApplication app(argc, argv);                                                                                  \
         benchmark::Initialize(&argc, argv);                                                                            \
-        benchmark::RunSpecifiedBenchmarks();                                                                           \
+        RatioToPlainReadReporter reporter;                                                                             \
+        benchmark::RunSpecifiedBenchmarks(&reporter);                                                                  \
         benchmark::Shutdown();                                                                                         \
         return 0;                                                                                                      \
     }
