@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cstdio>
+#include <iomanip>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,43 +47,63 @@ struct BenchRatio {
     double goal;                               // at most this
 };
 
-// The console's report, then each ratio of the medians of the CPU time per iteration.
+// The console report, closed by the CPU time of every benchmark as a multiple of PlainRead's
+// when the run has PlainRead, then by the ratios asked for; medians where there are repetitions.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReporter(std::vector<BenchRatio> ratios) : ratios_(std::move(ratios)) {}
+    explicit RatioReporter(std::vector<BenchRatio> ratios) : ConsoleReporter(OO_None), ratios_(std::move(ratios)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds_[run.run_name.str()].push_back(run.cpu_accumulated_time / double(run.iterations));
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations == 0 || run.run_type != Run::RT_Iteration)
+                continue;
+            const std::string name = run.run_name.str();
+            if (!seconds_.count(name))
+                order_.push_back(name);
+            seconds_[name].push_back(run.cpu_accumulated_time / double(run.iterations));
+            if (run.run_name.function_name == "PlainRead")
+                plainRead_ = name;
+        }
     }
 
     void Finalize() override
     {
+        ConsoleReporter::Finalize();
+        std::ostream& out = GetOutputStream();
+        out << std::fixed;
+        if (!plainRead_.empty()) {
+            const double yardstick = median(plainRead_);
+            out << "Times one plain read (" << std::setprecision(1) << yardstick * 1e6 << " us):\n";
+            for (const std::string& name : order_)
+                if (name != plainRead_)
+                    out << "  " << std::left << std::setw(40) << name << std::right << std::setw(8)
+                        << std::setprecision(1) << median(name) / yardstick << "x\n";
+        }
         for (const BenchRatio& r : ratios_) {
             const double n = median(r.numerator), d = median(r.denominator);
-            if (n <= 0 || d <= 0)
-                continue; // filtered out of this run
-            std::printf("%-58s %6.2fx  (goal at most %.2fx: %s)\n", r.label.c_str(), n / d, r.goal,
-                        n / d <= r.goal ? "met" : "NOT MET");
+            if (n > 0 && d > 0) // both ran
+                out << r.label << ": " << std::setprecision(2) << n / d << "x (goal at most " << r.goal << "x: "
+                    << (n / d <= r.goal ? "met" : "NOT MET") << ")\n";
         }
-        ConsoleReporter::Finalize();
     }
 
 private:
     double median(const std::string& name)
     {
-        std::vector<double>& v = seconds_[name];
-        if (v.empty())
+        std::vector<double>& times = seconds_[name];
+        if (times.empty())
             return 0;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
+        std::sort(times.begin(), times.end());
+        const std::size_t n = times.size();
+        return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
     }
 
     std::vector<BenchRatio> ratios_;
+    std::vector<std::string> order_;
     std::map<std::string, std::vector<double>> seconds_;
+    std::string plainRead_;
 };
 
 // main() for benchmarks that need widgets: the program's own start-up, offscreen, in a
@@ -94,7 +114,7 @@ private:
         setupProcess();                                                                                                \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) /* a window server when asked for, else offscreen */      \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
-        qputenv("QT_LOGGING_RULES", "default.warning=false"); /* the offscreen platform can't raise windows */              \
+        qputenv("QT_LOGGING_RULES", "default.warning=false"); /* the offscreen platform can't raise windows */         \
         QTemporaryDir home;                                                                                            \
         qputenv("HOME", home.path().toLocal8Bit());                                                                    \
         QApplication app(argc, argv);                                                                                  \

@@ -1,5 +1,6 @@
-// One pass of the pairs window over a 32,767-draw history, file read included, for each of
-// its four options; and a whole option click with the grid's 100 cells. Target: a pass under 2 ms.
+// The pairs window over a 32,767-draw history: one plain read of the file, each option's pass
+// (its read included), and each option's whole click with the 100 cells written and the window
+// painted. Targets: a pass within 20 times the plain read; a click under 16 ms.
 #include "bench_support.h"
 
 #include "app/module1.h"
@@ -9,6 +10,8 @@
 #include <QRadioButton>
 
 namespace {
+
+BENCHMARK(PlainRead)->Unit(benchmark::kMicrosecond);
 
 void PairPass(benchmark::State& state, PairSide side, CountingProcedure counting)
 {
@@ -24,16 +27,28 @@ BENCHMARK_CAPTURE(PairPass, BackTotals, PairSide::Back, &PairCounter::FBpair)->U
 BENCHMARK_CAPTURE(PairPass, FrontGamesSince, PairSide::Front, &PairCounter::FBpgames)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PairPass, BackGamesSince, PairSide::Back, &PairCounter::FBpgames)->Unit(benchmark::kMicrosecond);
 
-void OptionClick(benchmark::State& state)
+// Options 1 and 3 (or 2 and 4) in turn, so every click changes figures and colours to paint.
+void OptionClick(benchmark::State& state, const char* option, const char* other)
 {
     writeBenchHistory(32767);
     Form3 window;
     window.load();
-    auto* option = window.findChild<QRadioButton*>(QStringLiteral("Option3"));
-    for (auto _ : state)
-        option->click();
+    window.show();
+    auto* clicked = window.findChild<QRadioButton*>(QString::fromLatin1(option));
+    auto* before = window.findChild<QRadioButton*>(QString::fromLatin1(other));
+    for (auto _ : state) {
+        state.PauseTiming();
+        before->click();
+        benchmark::DoNotOptimize(window.grab());
+        state.ResumeTiming();
+        clicked->click();
+        benchmark::DoNotOptimize(window.grab());
+    }
 }
-BENCHMARK(OptionClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OptionClick, Option1, "Option1", "Option3")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OptionClick, Option2, "Option2", "Option4")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OptionClick, Option3, "Option3", "Option1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OptionClick, Option4, "Option4", "Option2")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -7,35 +7,30 @@
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The number of a two-digit text, -1 for any other text.
-int pairNumber(QByteArrayView text)
-{
-    if (text.size() != 2 || !isDigit(text[0]) || !isDigit(text[1]))
-        return -1;
-    return 10 * (text[0] - '0') + (text[1] - '0');
-}
-
 // The pair a history line gives: Ball 1-2 or Ball 2-3 by the draw rule.
 QByteArrayView linePair(int lineNumber, QByteArrayView line, PairSide side)
 {
-    const history::DrawPieces pieces = history::drawPieces(lineNumber, line);
     const int first = side == PairSide::Front ? 0 : 1;
+    if (lineNumber > 1 && line.size() == 3)
+        return line.sliced(first, 2); // every draw line past the first: the characters as they stand
+    const history::DrawPieces pieces = history::drawPieces(lineNumber, line);
     const QByteArrayView a = pieces.ball[first];
     const QByteArrayView b = pieces.ball[first + 1];
     // The pieces are neighbours in the line (b is empty when a is), so the pair is one view.
     return a.isEmpty() ? QByteArrayView() : QByteArrayView(a.data(), a.size() + b.size());
 }
 
-// Text that reads as a number ("12", "7"; not "" or a double quote).
-bool isNumericText(QByteArrayView text)
+// Every line's pair to the counting procedure, which the compiler sees through.
+template <CountingProcedure counting>
+QByteArrayView countLines(const QByteArray& historyBytes, PairSide side, PairCounter& counter)
 {
-    if (pairNumber(text) >= 0)
-        return true; // every draw line: no conversion
-    bool ok = false;
-    QString::fromLatin1(text).toDouble(&ok);
-    return ok;
+    QByteArrayView currentPair;
+    history::forEachLineOf(historyBytes, [&](int lineNumber, QByteArrayView line) {
+        currentPair = linePair(lineNumber, line, side);
+        (counter.*counting)(currentPair);
+        return true;
+    });
+    return currentPair;
 }
 
 } // namespace
@@ -46,36 +41,23 @@ void MainFmReady()
         Module1.PairLabels[k] = QStringLiteral("%1").arg(99 - k, 2, 10, QLatin1Char('0'));
 }
 
-PairCounter::PairCounter()
+std::array<uint8_t, 100> PairCounter::labelElements()
 {
-    // Matching a pair against the labels as text, once per pass instead of 100 comparisons a line.
-    elementOfPair_.fill(-1);
+    std::array<uint8_t, 100> elementOfPair;
+    elementOfPair.fill(NoLabel);
     for (int k = 0; k < 100; ++k)
         if (const QString* label = std::get_if<QString>(&Module1.PairLabels[k]))
             if (const int p = pairNumber(label->toLatin1()); p >= 0)
-                elementOfPair_[p] = k;
+                elementOfPair[p] = uint8_t(k);
+    return elementOfPair;
 }
 
-int PairCounter::elementOf(QByteArrayView pair) const
+// Text that reads as a number ("12", "7"; not "" or a double quote).
+bool PairCounter::isNumericText(QByteArrayView text)
 {
-    const int p = pairNumber(pair);
-    return p < 0 ? -1 : elementOfPair_[p];
-}
-
-void PairCounter::FBpair(QByteArrayView currentPair)
-{
-    if (const int k = elementOf(currentPair); k >= 0)
-        ++counts_[k];
-}
-
-void PairCounter::FBpgames(QByteArrayView currentPair)
-{
-    if (!isNumericText(currentPair))
-        return;
-    for (int& games : counts_)
-        ++games;
-    if (const int k = elementOf(currentPair); k >= 0)
-        counts_[k] = 0;
+    bool ok = false;
+    QString::fromLatin1(text).toDouble(&ok);
+    return ok;
 }
 
 void CountPairs(PairSide side, CountingProcedure counting)
@@ -87,15 +69,13 @@ void CountPairsOver(const QByteArray& historyBytes, PairSide side, CountingProce
 {
     // A fresh counter for every pass, whatever a pass abandoned by an error left behind.
     PairCounter counter;
-    QByteArrayView currentPair;
-    history::forEachLineOf(historyBytes, [&](int lineNumber, QByteArrayView line) {
-        currentPair = linePair(lineNumber, line, side);
-        (counter.*counting)(currentPair);
-        return true;
-    });
+    const QByteArrayView currentPair = counting == &PairCounter::FBpair
+                                           ? countLines<&PairCounter::FBpair>(historyBytes, side, counter)
+                                           : countLines<&PairCounter::FBpgames>(historyBytes, side, counter);
     Module1.CurrentPair = QString::fromLatin1(currentPair);
+    const std::array<int, 100> counts = counter.counts();
     for (int k = 0; k < 100; ++k)
-        Module1.PairCounts[k] = counter.counts()[k];
+        Module1.PairCounts[k] = counts[k];
 }
 
 void ClearPairCounts() { Module1.PairCounts.fill(0); }
