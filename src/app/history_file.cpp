@@ -165,20 +165,21 @@ QByteArray readHistoryBytes()
     return bytes;
 }
 
-QByteArray readWholeField()
+QString readWholeField()
 {
     const QByteArray bytes = readHistoryBytes();
     if (bytes.isEmpty())
         throw AppError(QStringLiteral("Input past end of file: %1 is empty").arg(historyPath()));
+    const QByteArrayView all(bytes);
     if (bytes.front() == '"') {
         const qsizetype close = bytes.indexOf('"', 1);
-        return bytes.mid(1, close < 0 ? -1 : close - 1);
+        return QString::fromLatin1(all.sliced(1, (close < 0 ? bytes.size() : close) - 1));
     }
     // Not a file the program writes: take the first line up to a comma.
     qsizetype end = 0;
     while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n' && bytes[end] != ',')
         ++end;
-    return bytes.left(end).trimmed();
+    return QString::fromLatin1(all.first(end).trimmed());
 }
 
 DrawPieces drawPieces(int lineNumber, QByteArrayView line)

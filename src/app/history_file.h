@@ -44,7 +44,7 @@ public:
 
 // The file's first field: the history text, or "" for either empty form. Throws when the file
 // is missing, unreadable or empty.
-QByteArray readWholeField();
+QString readWholeField();
 
 // The three one-character pieces of a history line, and whether it holds a draw.
 struct DrawPieces {

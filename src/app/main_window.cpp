@@ -156,7 +156,7 @@ void Form1::load()
         closeForm();
         return;
     }
-    Module1.HistoryText = QString::fromLatin1(history::readWholeField());
+    Module1.HistoryText = history::readWholeField();
     RefreshFigures();
 }
 

@@ -73,7 +73,7 @@ QLineEdit* makeFlatDisplayBox(QWidget* parent, const QString& name, const QRect&
 {
     QLineEdit* box = makeDisplayBox(parent, name, place, alignment);
     box->setFrame(false);
-    box->setAttribute(Qt::WA_OpaquePaintEvent);
+    box->setAttribute(Qt::WA_OpaquePaintEvent); // its field covers the whole box
     return box;
 }
 

@@ -419,7 +419,7 @@ void Form2::onGuideClick() { OpenHomePage(this); }
 
 // --- Steps the handlers share ---
 
-void Form2::readHistoryText() { Module1.HistoryText = QString::fromLatin1(history::readWholeField()); }
+void Form2::readHistoryText() { Module1.HistoryText = history::readWholeField(); }
 
 // A change of the history file: the main window is closed while the file changes and shown
 // again afterwards, loaded from the new file; this window ends in front. When the change fails

@@ -112,3 +112,42 @@ TEST_F(DesignLook, WindowsAtADesignPositionPutTheirClientAreaThere)
         EXPECT_EQ(w->geometry().topLeft(), QPoint(tw(c.left), tw(c.top))) << c.form.toStdString();
     }
 }
+
+// A frameless display box is painted without the window under it, so its field must cover it
+// whole: it looks exactly as a plain text box, whatever the alignment, face, margins and
+// colours, at every width around its figure's own.
+TEST(DisplayBoxes, AFlatBoxLooksExactlyAsATextBoxWould)
+{
+    QWidget window;
+    window.resize(200, 60);
+    const auto shown = [](QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const struct {
+        Qt::Alignment alignment;
+        QFont font;
+        QString text;
+        int margins;
+    } cases[] = {
+        {Qt::AlignCenter, QGuiApplication::font(), QStringLiteral("7"), 0},
+        {Qt::AlignLeft | Qt::AlignVCenter, designFont(QStringLiteral("Arial"), 8.25), QStringLiteral("1200"), 0},
+        {Qt::AlignRight | Qt::AlignVCenter, designFont(QStringLiteral("Arial"), 9, true), QStringLiteral("32767"), 0},
+        {Qt::AlignLeft | Qt::AlignVCenter, designFont(QStringLiteral("Arial"), 14.25, true), QStringLiteral("9"), 0},
+        {Qt::AlignHCenter | Qt::AlignVCenter, QGuiApplication::font(), QStringLiteral("45"), 2},
+    };
+    for (const auto& c : cases) {
+        const int own = QFontMetrics(c.font).horizontalAdvance(c.text) + 2 * c.margins;
+        for (int width = own - 2; width <= own + 12; ++width) {
+            QLineEdit* flat = makeFlatDisplayBox(&window, QStringLiteral("Flat"), QRect(0, 0, width, 22), c.alignment);
+            QLineEdit* plain = makeDisplayBox(&window, QStringLiteral("Plain"), QRect(0, 30, width, 22), c.alignment);
+            plain->setFrame(false);
+            for (QLineEdit* box : {flat, plain}) {
+                box->setFont(c.font);
+                box->setTextMargins(c.margins, 0, c.margins, 0);
+                setBackColor(box, colours::LightGreen);
+                box->setText(c.text);
+            }
+            EXPECT_EQ(shown(flat), shown(plain)) << c.text.toStdString() << " in " << width << " pixels";
+            delete flat;
+            delete plain;
+        }
+    }
+}

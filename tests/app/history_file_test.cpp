@@ -81,7 +81,7 @@ TEST_F(HistoryFile, WholeFieldAndDrawsOfEveryState)
     };
     for (const Case& c : cases) {
         writeHistory(c.file);
-        EXPECT_EQ(history::readWholeField(), c.field) << c.file.toStdString();
+        EXPECT_EQ(history::readWholeField(), QString::fromLatin1(c.field)) << c.file.toStdString();
         EXPECT_EQ(drawsRead(AtNoDraw::Stop), c.draws) << c.file.toStdString();
         EXPECT_EQ(drawsRead(AtNoDraw::Skip), c.draws) << c.file.toStdString();
     }
