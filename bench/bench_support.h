@@ -1,5 +1,7 @@
 #pragma once
 #include "app/history_file.h"
+#include "app/ui.h"
+#include "app/window_registry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +36,8 @@ inline void PlainRead(benchmark::State& state)
         benchmark::DoNotOptimize(history::readHistoryBytes());
 }
 
-// main() for benchmarks that need widgets: offscreen, in a throw-away home folder.
+// main() for benchmarks that need widgets: offscreen, in a throw-away home folder, with the
+// program's own set-up (style, fonts, windows).
 #define QUORVANE_BENCHMARK_MAIN()                                                                                      \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
@@ -42,6 +45,8 @@ inline void PlainRead(benchmark::State& state)
         QTemporaryDir home;                                                                                            \
         qputenv("HOME", home.path().toLocal8Bit());                                                                    \
         QApplication app(argc, argv);                                                                                  \
+        setupApplication();                                                                                            \
+        registerAllWindows();                                                                                          \
         benchmark::Initialize(&argc, argv);                                                                            \
         benchmark::RunSpecifiedBenchmarks();                                                                           \
         benchmark::Shutdown();                                                                                         \
