@@ -10,6 +10,7 @@ namespace {
 void MainWindowRebuild(benchmark::State& state)
 {
     writeBenchHistory(int(state.range(0)));
+    state.SetLabel(state.range(0) == 3 ? "the window's own cost" : "with a full history's reading");
     for (auto _ : state) {
         // Shown as the draw-entry window shows it, leaving the keys where they are.
         AppWindow* window = WindowRegistry::show(Form1::FormName, WindowRegistry::Focus::Keep);
