@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake make qt6-base-dev libgl-dev fonts-liberation
           libgtest-dev libbenchmark-dev xvfb xauth imagemagick
-          libcups2-dev cups poppler-utils)
+          libcups2-dev cups poppler-utils libfontconfig-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,8 +1,8 @@
 #pragma once
 
-// Pictures, icons and the cursor used by the windows. Everything is drawn
-// at run time with QPainter; results are cached, so call these only once a
-// QGuiApplication exists (window constructors are fine).
+// Pictures, icons and the cursor used by the windows. They are drawn with QPainter when the
+// program is built (artwork_drawing.h) and loaded here from the program's resources; results
+// are cached, so call these only once a QGuiApplication exists (window constructors are fine).
 
 #include <QCursor>
 #include <QIcon>

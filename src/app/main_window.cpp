@@ -41,10 +41,13 @@ constexpr int StripBallLeft[3] = {7320, 8040, 8760};
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
                      uint32_t colour, const QFont& font)
 {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new QGroupBox(parent);
     frame->setObjectName(name);
     frame->setGeometry(geometry);
+    // The font first: a caption is measured as it is set, and in the default font that would load
+    // a face this window never shows.
     frame->setFont(font);
+    frame->setTitle(caption);
     setBackColor(frame, colour);
     return frame;
 }

@@ -29,12 +29,26 @@ QPalette::ColorRole backRole(const QWidget* w)
         return QPalette::Button;
     return QPalette::Window;
 }
+
+// Whether the widget already has this back colour as its own, in every colour group, and fills
+// with it: setting it again would change nothing, yet have Qt resolve the palette anew and hand
+// it to every child (for a window, to all its controls).
+bool hasBackColour(const QWidget* w, QPalette::ColorRole role, const QColor& c)
+{
+    const QPalette& p = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        if (!p.isBrushSet(group, role) || p.brush(group, role) != QBrush(c))
+            return false;
+    return role != QPalette::Window || (w->autoFillBackground() && w->backgroundRole() == QPalette::Window);
+}
 } // namespace
 
 void setBackColor(QWidget* w, uint32_t bgr)
 {
-    QPalette p = w->palette();
     const QColor c = colourFromBgr(bgr);
+    if (hasBackColour(w, backRole(w), c))
+        return;
+    QPalette p = w->palette();
     p.setColor(backRole(w), c); // every colour group, so a disabled box keeps it too
     w->setPalette(p);
     if (backRole(w) == QPalette::Window) {

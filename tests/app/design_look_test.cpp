@@ -12,6 +12,7 @@
 #include <QCheckBox>
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -150,4 +151,25 @@ TEST(DisplayBoxes, AFlatBoxLooksExactlyAsATextBoxWould)
             delete plain;
         }
     }
+}
+
+// A back colour set on a control is its own even when its frame already shows that colour: a
+// later colour of the frame leaves the control as it was set. Setting a colour it already has
+// changes nothing either.
+TEST(BackColour, ASetColourIsTheControlsOwnWhateverItsFrameShows)
+{
+    QWidget frame;
+    setBackColor(&frame, colours::LightBlue);
+    auto* label = new QLabel(&frame);
+    label->setAutoFillBackground(true); // fills, with the colour it inherits
+    auto* box = new QLineEdit(&frame);
+    setBackColor(label, colours::LightBlue);
+    setBackColor(box, colours::White);
+    setBackColor(box, colours::White);
+    setBackColor(&frame, colours::Green);
+    EXPECT_EQ(backColor(label), colours::LightBlue);
+    EXPECT_TRUE(label->autoFillBackground());
+    EXPECT_EQ(backColor(box), colours::White);
+    box->setEnabled(false);
+    EXPECT_EQ(bgrOf(box->palette().color(QPalette::Disabled, QPalette::Base)), colours::White);
 }
