@@ -195,6 +195,7 @@ void Form1::ShiftHotNums(int ball)
     for (int digit = 0; digit < 10; ++digit) {
         const int games = Module1.BallDigitGaps[digit][ball];
         board_[ball][digit]->setText(BoardCaption(digit, games));
+        fitText(board_[ball][digit]); // "9 - 1200 games" shown whole
         if (games >= OverdueFrom)
             setBackColor(board_[ball][digit], colours::Green);
     }

@@ -201,7 +201,10 @@ TEST_F(MainWindow, DigitGapAtTheLimitAndOnePast)
         EXPECT_EQ(strip(w), QStringList(5, QStringLiteral("111"))) << draws << ": the strip comes before the fault";
         if (draws == 32767) {
             EXPECT_TRUE(MessageBox::shown().isEmpty());
-            EXPECT_EQ(w->boardLabel(0, 0)->text(), QStringLiteral("0 - 32767 games"));
+            QLabel* label = w->boardLabel(0, 0);
+            EXPECT_EQ(label->text(), QStringLiteral("0 - 32767 games"));
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << "shown whole";
         } else {
             ASSERT_EQ(MessageBox::shown().size(), 1);
             EXPECT_EQ(MessageBox::shown()[0].text, QStringLiteral("Overflow"));
