@@ -64,20 +64,29 @@ std::optional<QString> digitPassesOver(const QByteArray& historyBytes, AlsoTake&
         },
         [&](const char* first, qsizetype lines) {
             alsoTakeRun(first, lines);
-            constexpr qsizetype Chunk = 1024;
             const char* const end = first + lines * history::PlainDrawSize;
             for (const char* r = first; !fault && r < end;) {
-                const qsizetype chunk = std::min<qsizetype>(Chunk, (end - r) / history::PlainDrawSize);
-                if (draws + chunk - oldestSeen() - 2 <= Int16::Max) {
-                    // No counter can reach its limit within these draws: only note the digits.
-                    for (const char* const chunkEnd = r + chunk * history::PlainDrawSize; r < chunkEnd;
-                         r += history::PlainDrawSize, ++draws)
-                        for (int ball = 0; ball < 3; ++ball)
-                            lastSeen[ball][r[ball] - '0'] = draws;
-                } else {
+                // The most draws that no counter can reach its limit within.
+                const qsizetype safe = std::min<qsizetype>(Int16::Max + 2 + oldestSeen() - draws,
+                                                           (end - r) / history::PlainDrawSize);
+                if (safe <= 0) {
                     count({unsigned(r[0] - '0'), unsigned(r[1] - '0'), unsigned(r[2] - '0')});
                     r += history::PlainDrawSize;
+                    continue;
                 }
+                // Within those draws only where each digit came last matters: found from their end back.
+                bool found[3][10] = {};
+                int missing = 3 * 10;
+                const char* const stretchEnd = r + safe * history::PlainDrawSize;
+                for (const char* q = stretchEnd - history::PlainDrawSize; missing > 0 && q >= r; q -= history::PlainDrawSize)
+                    for (int ball = 0; ball < 3; ++ball)
+                        if (bool& seen = found[ball][q[ball] - '0']; !seen) {
+                            seen = true;
+                            --missing;
+                            lastSeen[ball][q[ball] - '0'] = draws + int((q - r) / history::PlainDrawSize);
+                        }
+                draws += int(safe);
+                r = stretchEnd;
             }
             return true;
         });

@@ -108,20 +108,31 @@ QFont fittedFont(QFont font, const QString& text, int room)
         font.setStretch(--stretch);
     return font;
 }
+
+// Sets the face that fits `text` within `room` pixels on `w`. Nearly always the text fits the
+// control's own face as it stands, and nothing need be measured anew.
+template <typename Control>
+void fitTextIn(Control* w, int room)
+{
+    const int stretch = w->font().stretch();
+    if ((stretch == QFont::AnyStretch || stretch == QFont::Unstretched)
+        && w->fontMetrics().horizontalAdvance(w->text()) <= room)
+        return;
+    w->setFont(fittedFont(w->font(), w->text(), room));
+}
 } // namespace
 
 void fitText(QLabel* label)
 {
     if (!label->wordWrap())
-        label->setFont(fittedFont(label->font(), label->text(), label->width() - 2));
+        fitTextIn(label, label->width() - 2);
 }
 
 void fitText(QLineEdit* box)
 {
     // A text box sets its line 2 pixels in from each side and keeps 1 more for the cursor; a
     // longer line is scrolled to show its end.
-    const QRect line = box->contentsRect().marginsRemoved(box->textMargins());
-    box->setFont(fittedFont(box->font(), box->text(), line.width() - 5));
+    fitTextIn(box, box->contentsRect().marginsRemoved(box->textMargins()).width() - 5);
 }
 
 QFont designFont(const QString& family, double points, bool bold)
