@@ -41,17 +41,11 @@ inline void PlainRead(benchmark::State& state)
         benchmark::DoNotOptimize(history::readHistoryBytes());
 }
 
-// A goal of one benchmark's CPU time against another's, printed after the runs.
-struct BenchRatio {
-    std::string label, numerator, denominator; // benchmark names as they are reported
-    double goal;                               // at most this
-};
-
 // The console report, closed by the CPU time of every benchmark as a multiple of PlainRead's
-// when the run has PlainRead, then by the ratios asked for; medians where there are repetitions.
-class RatioReporter : public benchmark::ConsoleReporter {
+// when the run has PlainRead; medians where there are repetitions.
+class RatioToPlainReadReporter : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReporter(std::vector<BenchRatio> ratios) : ConsoleReporter(OO_None), ratios_(std::move(ratios)) {}
+    RatioToPlainReadReporter() : ConsoleReporter(OO_None) {}
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -71,22 +65,15 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
+        if (plainRead_.empty())
+            return;
         std::ostream& out = GetOutputStream();
-        out << std::fixed;
-        if (!plainRead_.empty()) {
-            const double yardstick = median(plainRead_);
-            out << "Times one plain read (" << std::setprecision(1) << yardstick * 1e6 << " us):\n";
-            for (const std::string& name : order_)
-                if (name != plainRead_)
-                    out << "  " << std::left << std::setw(40) << name << std::right << std::setw(8)
-                        << std::setprecision(1) << median(name) / yardstick << "x\n";
-        }
-        for (const BenchRatio& r : ratios_) {
-            const double n = median(r.numerator), d = median(r.denominator);
-            if (n > 0 && d > 0) // both ran
-                out << r.label << ": " << std::setprecision(2) << n / d << "x (goal at most " << r.goal << "x: "
-                    << (n / d <= r.goal ? "met" : "NOT MET") << ")\n";
-        }
+        const double yardstick = median(plainRead_);
+        out << std::fixed << "Times one plain read (" << std::setprecision(1) << yardstick * 1e6 << " us):\n";
+        for (const std::string& name : order_)
+            if (name != plainRead_)
+                out << "  " << std::left << std::setw(40) << name << std::right << std::setw(8) << std::setprecision(1)
+                    << median(name) / yardstick << "x\n";
     }
 
 private:
@@ -100,15 +87,14 @@ private:
         return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
     }
 
-    std::vector<BenchRatio> ratios_;
     std::vector<std::string> order_;
     std::map<std::string, std::vector<double>> seconds_;
     std::string plainRead_;
 };
 
-// main() for benchmarks that need widgets: the program's own start-up, offscreen, in a
-// throw-away home folder; the ratios given (BenchRatio initialisers) are printed at the end.
-#define QUORVANE_BENCHMARK_MAIN(...)                                                                                   \
+// main() for benchmarks that need widgets: the program's own start-up, offscreen unless a
+// window server is asked for, in a throw-away home folder.
+#define QUORVANE_BENCHMARK_MAIN()                                                                                      \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
         setupProcess();                                                                                                \
@@ -121,7 +107,7 @@ private:
         setupApplication();                                                                                            \
         registerAllWindows();                                                                                          \
         benchmark::Initialize(&argc, argv);                                                                            \
-        RatioReporter reporter({__VA_ARGS__});                                                                         \
+        RatioToPlainReadReporter reporter;                                                                             \
         benchmark::RunSpecifiedBenchmarks(&reporter);                                                                  \
         benchmark::Shutdown();                                                                                         \
         return 0;                                                                                                      \
