@@ -25,9 +25,9 @@ void RecentDrawsDisplay::ShiftBoxes()
         row.draw[ball] = Module1.CurrentDraw[ball];
 }
 
-void RecentDrawsDisplay::Track10() { Track10Over(history::readHistoryBytes()); }
+void RecentDrawsDisplay::Track10(Rows rows) { Track10Over(history::readHistoryBytes(), rows); }
 
-void RecentDrawsDisplay::Track10Over(const QByteArray& historyBytes)
+void RecentDrawsDisplay::Track10Over(const QByteArray& historyBytes, Rows rows)
 {
     NewestDraws draws(boxes_.size());
     history::forEachLinePiecesInRuns(
@@ -40,10 +40,10 @@ void RecentDrawsDisplay::Track10Over(const QByteArray& historyBytes)
             draws.takeRun(first, count);
             return true;
         });
-    Track10From(draws);
+    Track10From(draws, rows);
 }
 
-void RecentDrawsDisplay::Track10From(const NewestDraws& draws)
+void RecentDrawsDisplay::Track10From(const NewestDraws& draws, Rows rows)
 {
     if (boxes_.empty())
         return;
@@ -51,7 +51,7 @@ void RecentDrawsDisplay::Track10From(const NewestDraws& draws)
     top_ = 0;
     for (std::size_t r = 0; r < boxes_.size(); ++r)
         for (int ball = 0; ball < 3; ++ball)
-            ring_[r].text[ball] = boxes_[r][ball]->text();
+            ring_[r].text[ball] = rows == Rows::Emptied ? QString() : boxes_[r][ball]->text();
 
     for (const history::LinePieces& line : draws.oldestFirst()) {
         // Only Ball 1 decides; any other non-digit shows as 0.
@@ -63,6 +63,8 @@ void RecentDrawsDisplay::Track10From(const NewestDraws& draws)
     for (std::size_t r = 0; r < boxes_.size(); ++r) {
         const RowText& row = ring_[(top_ + r) % ring_.size()];
         for (int ball = 0; ball < 3; ++ball)
-            boxes_[r][ball]->setText(row.isDraw ? QString::number(row.draw[ball]) : row.text[ball]);
+            if (const QString text = row.isDraw ? QString::number(row.draw[ball]) : row.text[ball];
+                text != boxes_[r][ball]->text())
+                boxes_[r][ball]->setText(text);
     }
 }

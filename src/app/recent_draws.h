@@ -54,11 +54,14 @@ public:
     explicit RecentDrawsDisplay(std::vector<Row> rows) : boxes_(std::move(rows)) {}
 
     // Fills the display from the history file, newest draw at the top; the pass stops at the
-    // first line without a draw. Rows no draw reaches keep their text, moved down.
-    void Track10();
-    void Track10Over(const QByteArray& historyBytes);
+    // first line without a draw. Rows no draw reaches keep their text, moved down; with
+    // Rows::Emptied the display is emptied first, in the same step, so that each box is written
+    // once. A box is written only when its text changes.
+    enum class Rows { AsShown, Emptied };
+    void Track10(Rows rows = Rows::AsShown);
+    void Track10Over(const QByteArray& historyBytes, Rows rows = Rows::AsShown);
     // The same from draws a caller's own reading pass collected.
-    void Track10From(const NewestDraws& draws);
+    void Track10From(const NewestDraws& draws, Rows rows = Rows::AsShown);
 
     // Moves every row down one and writes CurrentDraw into the top row.
     void ShiftBoxes();

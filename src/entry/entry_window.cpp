@@ -317,9 +317,9 @@ void Form2::onScanHistoryClick()
 // The board, its counts, charts and totals, from the history file.
 void Form2::RefreshBoard()
 {
-    clearEveryBox();
+    clearBoxes(FirstTotal, LastBox);
     clearCharts();
-    board_.Track10();
+    board_.Track10(RecentDrawsDisplay::Rows::Emptied); // empties the board and fills it in one step
     showBoardFigures();
 }
 
@@ -449,9 +449,11 @@ void Form2::showBoardFigures()
         Text[FirstTotal + digit]->setText(QString::number(DigitTotal(digit)));
 }
 
-void Form2::clearEveryBox()
+void Form2::clearEveryBox() { clearBoxes(1, LastBox); }
+
+void Form2::clearBoxes(int first, int last)
 {
-    for (int n = 1; n <= LastBox; ++n)
+    for (int n = first; n <= last; ++n)
         Text[n]->setText(QString());
 }
 

@@ -50,6 +50,7 @@ private:
     void changeHistory(const std::function<void()>& change);
     void showBoardFigures();
     void clearEveryBox();
+    void clearBoxes(int first, int last); // Text(first)..Text(last)
     void clearEntryBoxes();
     void clearCharts();
     void whitenEveryBox();
