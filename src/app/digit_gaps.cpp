@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 // The ten passes over one reading of the history; `alsoTake` sees every line too (and
@@ -29,18 +28,17 @@ std::optional<QString> digitPassesOver(const QByteArray& historyBytes, AlsoTake&
         return oldest;
     };
     std::optional<QString> fault;
-    // One draw's three digits; false when a counter would pass its limit.
+    // One draw's three digits; the fault when a counter would pass its limit.
     const auto count = [&](const unsigned (&digits)[3]) {
         for (int ball = 0; ball < 3; ++ball) {
             int& last = lastSeen[ball][digits[ball]];
             if (draws - last - 1 > Int16::Max) {
                 fault = QStringLiteral("Overflow");
-                return false;
+                return;
             }
             last = draws;
         }
         ++draws;
-        return true;
     };
     history::forEachLinePiecesInRuns(
         historyBytes,

@@ -163,7 +163,7 @@ HistoryChange plainChange(const QByteArray& old, qsizetype kept, QByteArrayView 
     const bool tailIsPlain = history::plainDrawsEnd(newTail.begin(), newTail.end()) == newTail.end() - 3
                              && newTail.last(3) == "\"\r\n";
     const bool keptAsTheyStand = file.first(kept) == QByteArrayView(old).first(kept);
-    if (!keptAsTheyStand || (!tailIsPlain && file != "\"\"\r\n"))
+    if (!keptAsTheyStand || !tailIsPlain)
         refuse(QStringLiteral("the new history would not keep every draw of the old one"));
     return result;
 }
@@ -180,9 +180,8 @@ HistoryChange HistoryWithDraw(const QByteArray& fileBytes, QByteArrayView draw)
 
 HistoryChange HistoryWithoutNewest(const QByteArray& fileBytes)
 {
-    if (const std::optional<qsizetype> closing = plainClosingAt(fileBytes))
-        return *closing == 1 + history::PlainDrawSize ? plainChange(fileBytes, 1, "\"\r\n")
-                                                      : plainChange(fileBytes, *closing - history::PlainDrawSize, "\"\r\n");
+    if (const std::optional<qsizetype> closing = plainClosingAt(fileBytes)) // the only draw gone leaves ""
+        return plainChange(fileBytes, *closing - history::PlainDrawSize, "\"\r\n");
     const std::vector<QByteArrayView> lines = HistoryDrawLines(fileBytes);
     return change(lines, lines.empty() ? 0 : lines.size() - 1, {});
 }
