@@ -16,7 +16,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QTimer>
 
 namespace {
 
@@ -323,13 +322,14 @@ void Form2::RefreshBoard()
     showBoardFigures();
 }
 
-// One digit per entry box; a full box moves the focus on, once this handler has returned.
+// One digit per entry box; a full box moves the focus on at once, so that the next key, however
+// soon it comes, goes to the next box.
 void Form2::onEntryChange(QLineEdit* box)
 {
     if (!isDigitText(box->text()))
         box->setText(QString());
     if (box->text().size() == box->maxLength())
-        QTimer::singleShot(0, this, [this] { focusNextChild(); });
+        focusNextChild();
 }
 
 void Form2::onSaveNumbersClick()

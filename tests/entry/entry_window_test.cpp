@@ -264,9 +264,7 @@ TEST_F(EntryWindow, EntryBoxesKeepOneDigitAndMoveTheFocusOn)
     EXPECT_EQ(first->text(), QString());
     first->insert(QStringLiteral("71"));
     EXPECT_EQ(first->text(), QStringLiteral("7"));
-    EXPECT_EQ(w->focusWidget(), first) << "the focus moves only once the handler has returned";
-    QApplication::processEvents();
-    EXPECT_EQ(w->focusWidget(), box(w, 87));
+    EXPECT_EQ(w->focusWidget(), box(w, 87)) << "the focus moves on at once";
 
     QTest::keyClick(box(w, 87), Qt::Key_4);
     QApplication::processEvents();
@@ -282,6 +280,27 @@ TEST_F(EntryWindow, EntryBoxesKeepOneDigitAndMoveTheFocusOn)
     EXPECT_EQ(box(w, 88)->text(), QString());
     EXPECT_EQ(w->focusWidget(), box(w, 88));
     EXPECT_TRUE(MessageBox::shown().isEmpty());
+}
+
+// Keys that come back to back (a fast typist, an auto-typer, a remote desktop) reach whatever
+// has the focus when each is handled, with no events run in between: every digit lands in the
+// next box and every draw is saved as typed, Enter pressing "Save Numbers".
+TEST_F(EntryWindow, KeysTypedBackToBackAreSavedInOrder)
+{
+    writeHistory("\r\n");
+    WindowRegistry::show<Form1>();
+    Form2* w = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    box(w, 86)->setFocus();
+    const QList<QByteArray> draws{"177", "314", "159", "265", "358", "979", "323", "846", "264", "338"};
+    for (const QByteArray& draw : draws) {
+        for (const char digit : draw)
+            QTest::keyClick(QApplication::focusWidget(), digit);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    EXPECT_EQ(historyBytes(), quoted(draws));
+    EXPECT_TRUE(MessageBox::shown().isEmpty()) << shownTexts().join('\n').toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), box(w, 86));
 }
 
 TEST_F(EntryWindow, SaveWithAnEmptyBoxAsksForThreeNumbers)
