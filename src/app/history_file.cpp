@@ -37,21 +37,21 @@ std::optional<QByteArray> sharedBytes;
     throw AppError(QStringLiteral("Could not write %1: %2").arg(path, reason));
 }
 
-// A rename is only durable once the folder that holds the name has reached the disk too.
-void syncFolderOf(const QString& path)
+// A rename is only durable once the folder that holds the name has reached the disk too. The
+// system's reason when it could not be confirmed; none when it was.
+QString syncFolderOf(const QString& path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const int error = fd < 0 || ::fsync(fd) != 0 ? errno : 0;
     if (fd >= 0)
         ::close(fd);
-    if (error != 0)
-        failWrite(path, QString::fromStdString(std::generic_category().message(error)));
+    return error != 0 ? QString::fromStdString(std::generic_category().message(error)) : QString();
 }
 
 // Replaces the file whole: the new bytes go to a temporary file beside it, which is renamed over
 // the old one only when every byte has reached the disk. Any failure leaves the old file as it was.
-void replaceFile(const QString& path, const QByteArray& bytes)
+Written replaceFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     const auto fail = [&](const QString& reason) {
@@ -72,7 +72,7 @@ void replaceFile(const QString& path, const QByteArray& bytes)
         fail(file.errorString());
     if (!file.commit())
         failWrite(path, file.errorString());
-    syncFolderOf(path);
+    return {syncFolderOf(path)};
 }
 
 void createFolder()
@@ -92,21 +92,28 @@ QString nativeFolder() { return QDir::toNativeSeparators(folderPath()); }
 
 } // namespace
 
-void writeMarker() { replaceFile(markerPath(), QByteArrayLiteral("0\r\n")); }
-void writeBlankForm() { writeHistory(QByteArrayLiteral("\r\n")); }
-void writeQuotedForm(const QByteArray& text) { writeHistory(quotedForm(text)); }
+Written writeMarker() { return replaceFile(markerPath(), QByteArrayLiteral("0\r\n")); }
+Written writeBlankForm() { return writeHistory(QByteArrayLiteral("\r\n")); }
+Written writeQuotedForm(const QByteArray& text) { return writeHistory(quotedForm(text)); }
 QByteArray quotedForm(const QByteArray& text) { return '"' + text + "\"\r\n"; }
 
-void writeHistory(const QByteArray& fileBytes)
+Written writeHistory(const QByteArray& fileBytes)
 {
+    Written written;
     try {
-        replaceFile(historyPath(), fileBytes);
+        written = replaceFile(historyPath(), fileBytes);
     } catch (...) {
         sharedBytes.reset(); // the file may or may not have changed: the next read looks
         throw;
     }
     if (readOnceDepth > 0)
         sharedBytes = fileBytes;
+    return written;
+}
+
+QString unconfirmedText(const QString& done, const Written& written)
+{
+    return QStringLiteral("%1, but the disk reported an error while confirming it: %2").arg(done, written.unconfirmed);
 }
 
 ReadOnce::ReadOnce() { ++readOnceDepth; }
@@ -128,9 +135,15 @@ bool EnsureHistoryFolder(QWidget* parent)
             // An existing folder or history (marker lost) is used as it stands, never overwritten.
             // The marker comes last: a creation that fails leaves none, and the next start asks again.
             createFolder();
+            Written written;
             if (!historyPresent())
-                writeBlankForm();
-            writeMarker();
+                written = writeBlankForm();
+            if (const Written marker = writeMarker(); written.unconfirmed.isEmpty())
+                written = marker;
+            if (!written.unconfirmed.isEmpty())
+                MessageBox::show(unconfirmedText(QStringLiteral("Your history folder %1 was created").arg(nativeFolder()),
+                                                 written),
+                                 MsgButtons::Ok, MsgIcon::Exclamation, {}, parent);
         } catch (const AppError& e) {
             MessageBox::show(e.text(), MsgButtons::Ok, MsgIcon::Critical, {}, parent);
         }

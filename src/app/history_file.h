@@ -23,11 +23,22 @@ bool markerPresent();
 // false when the caller must close itself.
 bool EnsureHistoryFolder(QWidget* parent);
 
-// Writes replace the file atomically; errors throw AppError.
-void writeMarker();
-void writeBlankForm();                          // 0D 0A
-void writeQuotedForm(const QByteArray& text);   // " text " 0D 0A
-void writeHistory(const QByteArray& fileBytes); // these bytes as they stand
+// What a write did. Once the new file has taken the old one's name the change has happened;
+// when the folder then fails to confirm that the name reached the disk, `unconfirmed` holds the
+// system's reason. That is told as a change made but not confirmed, never as a failed write,
+// or the user's retry would make the change twice.
+struct Written {
+    QString unconfirmed;
+};
+
+// Writes replace the file atomically; errors before the change throw AppError.
+Written writeMarker();
+Written writeBlankForm();                          // 0D 0A
+Written writeQuotedForm(const QByteArray& text);   // " text " 0D 0A
+Written writeHistory(const QByteArray& fileBytes); // these bytes as they stand
+
+// The text that tells a change made but not confirmed: `done` says what was done.
+QString unconfirmedText(const QString& done, const Written& written);
 
 QByteArray quotedForm(const QByteArray& text);
 

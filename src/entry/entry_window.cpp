@@ -343,47 +343,54 @@ void Form2::onSaveNumbersClick()
             Text86->setFocus();
             return;
         }
-    changeHistory([this] {
-        UpDate10d();
-        clearEntryBoxes();
-        Text86->setFocus();
-    });
+    const QString draw = Text86->text() + Text87->text() + Text88->text();
+    changeHistory(
+        [this] {
+            const history::Written written = UpDate10d();
+            clearEntryBoxes();
+            Text86->setFocus();
+            return written;
+        },
+        QStringLiteral("The draw %1 was saved in %2").arg(draw, history::historyPath()));
 }
 
 // Saves the draw in the entry boxes as the newest draw and shows the new board. A history file
 // out of the program's layout is refused before anything changes.
-void Form2::UpDate10d()
+history::Written Form2::UpDate10d()
 {
     const QByteArray draw = (Text86->text() + Text87->text() + Text88->text()).toLatin1();
     const HistoryChange change = HistoryWithDraw(history::readHistoryBytes(), draw);
-    history::writeHistory(change.file);
+    const history::Written written = history::writeHistory(change.file);
     if (!change.hadDraws) {
         // The first draw: row 1 is all the board holds.
         for (int ball = 0; ball < 3; ++ball)
             Text[1 + ball]->setText(Text[FirstEntry + ball]->text());
         clearCharts();
         showBoardFigures();
-        return;
+        return written;
     }
     RefreshBoard();
+    return written;
 }
 
 void Form2::onDeleteLastClick()
 {
     history::ReadOnce reading;
     if (confirm(QStringLiteral("Are You Sure You Want To Delete The Last Number Entered ?"), this))
-        changeHistory([this] { DeleteLast(); });
+        changeHistory([this] { return DeleteLast(); },
+                      QStringLiteral("The last draw saved was deleted from %1").arg(history::historyPath()));
 }
 
 // Removes the newest draw from the history file and shows the new board. An empty history is
 // rewritten as the blank form and the board left as it is.
-void Form2::DeleteLast()
+history::Written Form2::DeleteLast()
 {
     readHistoryText();
     const HistoryChange change = HistoryWithoutNewest(history::readHistoryBytes());
-    history::writeHistory(change.file);
+    const history::Written written = history::writeHistory(change.file);
     if (change.hadDraws)
         RefreshBoard();
+    return written;
 }
 
 // Empties the history; the main window keeps its figures until it is refreshed. A failed write
@@ -392,11 +399,12 @@ void Form2::onDeleteAllClick()
 {
     if (!confirm(QStringLiteral("Are You Sure You Want To Delete All Saved Numbers ?"), this))
         return;
-    history::writeBlankForm();
+    const history::Written written = history::writeBlankForm();
     clearEveryBox();
     clearCharts();
     whitenEveryBox();
     unselectOptions();
+    tellUnconfirmed(QStringLiteral("All saved numbers were deleted from %1").arg(history::historyPath()), written);
 }
 
 void Form2::onOptionClick(int option)
@@ -423,20 +431,29 @@ void Form2::readHistoryText() { Module1.HistoryText = history::readWholeField();
 
 // A change of the history file: the main window is closed while the file changes and shown
 // again afterwards, loaded from the new file; this window ends in front. When the change fails
-// the error is shown, and both windows still come back.
-void Form2::changeHistory(const std::function<void()>& change)
+// the error is shown, and both windows still come back. A change made but not confirmed by the
+// disk is told once both windows show it.
+void Form2::changeHistory(const std::function<history::Written()>& change, const QString& done)
 {
     WindowRegistry::close(Form1::FormName);
+    history::Written written;
     runGuarded(
         [&] {
             WaitCursor wait;
-            change();
+            written = change();
             whitenEveryBox();
             unselectOptions();
         },
         this);
     WindowRegistry::show(Form1::FormName, WindowRegistry::Focus::Keep);
     WindowRegistry::show(FormName);
+    tellUnconfirmed(done, written);
+}
+
+void Form2::tellUnconfirmed(const QString& done, const history::Written& written)
+{
+    if (!written.unconfirmed.isEmpty())
+        MessageBox::show(history::unconfirmedText(done, written), MsgButtons::Ok, MsgIcon::Exclamation, {}, this);
 }
 
 // Counts, charts and totals of what the board shows.

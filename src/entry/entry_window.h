@@ -1,4 +1,5 @@
 #pragma once
+#include "app/history_file.h"
 #include "app/recent_draws.h"
 #include "app/window_registry.h"
 #include "entry/board_figures.h"
@@ -23,8 +24,8 @@ public:
     void load() override;
 
     void RefreshBoard();
-    void UpDate10d();
-    void DeleteLast();
+    history::Written UpDate10d();
+    history::Written DeleteLast();
 
 private:
     void buildBoard();
@@ -47,7 +48,8 @@ private:
 
     // Steps the handlers share.
     void readHistoryText();
-    void changeHistory(const std::function<void()>& change);
+    void changeHistory(const std::function<history::Written()>& change, const QString& done);
+    void tellUnconfirmed(const QString& done, const history::Written& written);
     void showBoardFigures();
     void clearEveryBox();
     void clearBoxes(int first, int last); // Text(first)..Text(last)

@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include "failing_folder_sync.h"
+
 #include "app/app_error.h"
 #include "app/history_file.h"
 #include "app/ui.h"
@@ -320,4 +322,24 @@ TEST_F(HistoryFile, FirstStartThatCannotWriteTheHistoryLeavesNoMarker)
         EXPECT_EQ(texts[2], QStringLiteral("Your history could not be created Tallisk must close"));
         EXPECT_FALSE(QFileInfo::exists(history::markerPath()));
     }
+}
+
+// A first start whose folder the disk cannot confirm: the folder and files are there and in use,
+// and the user is told, not asked to start again.
+TEST_F(HistoryFile, FirstStartTheDiskCannotConfirmGoesOnAndSaysSo)
+{
+    MessageBox::setNextAnswer(MsgAnswer::Yes);
+    {
+        FailingFolderSync failing;
+        EXPECT_TRUE(history::EnsureHistoryFolder(nullptr));
+    }
+    const QStringList texts = shownTexts();
+    ASSERT_EQ(texts.size(), 3) << texts.join('\n').toStdString();
+    EXPECT_EQ(texts[1], QStringLiteral("Your history folder %1 was created, but the disk reported an error while "
+                                       "confirming it: Input/output error")
+                            .arg(QDir::toNativeSeparators(history::folderPath())));
+    EXPECT_EQ(MessageBox::shown()[1].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(texts[2], QStringLiteral("Your history folder has been created"));
+    EXPECT_EQ(historyBytes(), QByteArray("\r\n"));
+    EXPECT_TRUE(history::markerPresent());
 }

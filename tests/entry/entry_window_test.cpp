@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include "failing_folder_sync.h"
+
 #include "app/main_window.h"
 #include "app/picture_box.h"
 #include "app/ui.h"
@@ -425,6 +427,49 @@ TEST_F(EntryWindow, WritesThatFailOnAFullDiskKeepTheHistoryAndSayWhy)
         EXPECT_EQ(box.text, QStringLiteral("Could not write %1: File too large").arg(history::historyPath())) << a.what;
         EXPECT_EQ(board(w), (QStringList{"456", "123"})) << a.what;
         EXPECT_EQ(mainStripTop(), QStringLiteral("456")) << a.what << ": the main window is back";
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << a.what;
+        WindowRegistry::closeAll();
+    }
+}
+
+// The disk takes the new file but fails to confirm the folder: the change has happened, so the
+// click goes on as made (board, main window) and one box says so, with the reason.
+TEST_F(EntryWindow, AChangeTheDiskCannotConfirmIsShownAsMadeAndToldOnce)
+{
+    const QString path = history::historyPath();
+    const struct {
+        const char* what;
+        void (*act)(Form2*);
+        QByteArray file;
+        QStringList board;
+        QString mainTop, box;
+    } actions[] = {
+        {"save", [](Form2* w) { save(w, QStringLiteral("789")); }, quoted({"123", "456", "789"}), {"789", "456", "123"},
+         "789", QStringLiteral("The draw 789 was saved in %1").arg(path)},
+        {"delete last", [](Form2* w) { MessageBox::setNextAnswer(MsgAnswer::Yes); click(w, "Command5"); },
+         quoted({"123"}), {"123"}, "123", QStringLiteral("The last draw saved was deleted from %1").arg(path)},
+        {"delete all", [](Form2* w) { MessageBox::setNextAnswer(MsgAnswer::Yes); click(w, "Command4"); }, "\r\n", {},
+         "456", QStringLiteral("All saved numbers were deleted from %1").arg(path)},
+    };
+    for (const auto& a : actions) {
+        writeHistory(quoted({"123", "456"}));
+        WindowRegistry::show<Form1>();
+        Form2* w = open();
+        MessageBox::clearShown();
+        {
+            FailingFolderSync failing;
+            a.act(w);
+        }
+        EXPECT_EQ(historyBytes(), a.file) << a.what;
+        EXPECT_EQ(board(w), a.board) << a.what;
+        EXPECT_EQ(mainStripTop(), a.mainTop) << a.what;
+        const QList<ShownMessage> boxes = MessageBox::shown().mid(QLatin1String(a.what) == QLatin1String("save") ? 0 : 1);
+        ASSERT_EQ(boxes.size(), 1) << a.what << ": " << shownTexts().join('\n').toStdString();
+        EXPECT_EQ(boxes[0].text, a.box + QStringLiteral(", but the disk reported an error while confirming it: "
+                                                        "Input/output error"))
+            << a.what;
+        EXPECT_EQ(boxes[0].icon, MsgIcon::Exclamation) << a.what;
+        EXPECT_EQ(boxes[0].parent, w) << a.what;
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << a.what;
         WindowRegistry::closeAll();
     }
