@@ -8,15 +8,29 @@
 
 namespace {
 
-bool beginsWithDigit(QByteArrayView line) { return !line.isEmpty() && line[0] >= '0' && line[0] <= '9'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool beginsWithDigit(QByteArrayView line) { return !line.isEmpty() && isDigit(line[0]); }
 
-// A line as a message quotes it: a long one is cut short.
+// Every reader takes a draw's three balls from the first three characters of its line.
+bool beginsWithThreeDigits(QByteArrayView line)
+{
+    return line.size() >= 3 && isDigit(line[0]) && isDigit(line[1]) && isDigit(line[2]);
+}
+
+// A line as a message quotes it: a long one is cut short, and a byte that is not printable
+// ASCII (a control, a NUL of UTF-16 text, a byte of another code page) is shown by its value.
 QString quotedLine(QByteArrayView line)
 {
     constexpr qsizetype Shown = 40;
-    if (line.size() <= Shown)
-        return QString::fromLatin1(line);
-    return QString::fromLatin1(line.first(Shown)) + QChar(0x2026);
+    QString text;
+    for (const char c : line.first(std::min(line.size(), Shown))) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F)
+            text += QLatin1Char(c);
+        else
+            text += QStringLiteral("<%1>").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return line.size() > Shown ? text + QChar(0x2026) : text;
 }
 
 [[noreturn]] void refuse(const QString& why)
@@ -31,10 +45,23 @@ QString quotedLine(QByteArrayView line)
                .arg(expected, line.isEmpty() ? QStringLiteral("is blank") : QStringLiteral("reads: %1").arg(quotedLine(line))));
 }
 
+const QString FirstLineLayout = QStringLiteral("should be a double quote (\") followed by the three digits of the oldest draw");
+
+// A file saved as Unicode text begins with a byte-order mark, and no reader reads such a file.
+void refuseByteOrderMark(QByteArrayView file)
+{
+    const QString resave = QStringLiteral("; it should be saved as plain text");
+    if (file.startsWith("\xEF\xBB\xBF"))
+        refuse(QStringLiteral("it begins with a UTF-8 byte-order mark") + resave);
+    if (file.startsWith("\xFF\xFE") || file.startsWith("\xFE\xFF"))
+        refuse(QStringLiteral("it is UTF-16 text (it begins with a UTF-16 byte-order mark)") + resave);
+}
+
 } // namespace
 
 std::vector<QByteArrayView> HistoryDrawLines(const QByteArray& fileBytes)
 {
+    refuseByteOrderMark(fileBytes);
     std::vector<QByteArrayView> draws;
     draws.reserve(fileBytes.size() / 5 + 1);
     enum class At { FirstLine, Draws, End } at = At::FirstLine;
@@ -50,26 +77,27 @@ std::vector<QByteArrayView> HistoryDrawLines(const QByteArray& fileBytes)
             if (line.isEmpty() || line == "\"\"") {
                 empty = true;
                 at = At::End;
-            } else if (line[0] == '"' && beginsWithDigit(line.sliced(1))) {
+            } else if (line[0] == '"' && beginsWithThreeDigits(line.sliced(1))) {
                 draws.push_back(line.sliced(1));
                 at = At::Draws;
             } else {
-                refuseLine(number, line, QStringLiteral("should be a double quote (\") followed by the oldest draw"));
+                refuseLine(number, line, FirstLineLayout);
             }
             return true;
         case At::Draws:
-            if (beginsWithDigit(line))
+            if (beginsWithThreeDigits(line))
                 draws.push_back(line);
             else if (line == "\"")
                 at = At::End;
             else
-                refuseLine(number, line, QStringLiteral("should hold a draw or only the closing double quote (\")"));
+                refuseLine(number, line, QStringLiteral("should begin with the three digits of a draw or hold only the "
+                                                        "closing double quote (\")"));
             return true;
         case At::End:
             if (line.isEmpty())
                 return true;
             if (empty) // what follows an empty history's line makes line 1 the one out of place
-                refuseLine(1, firstLine, QStringLiteral("should be a double quote (\") followed by the oldest draw"));
+                refuseLine(1, firstLine, FirstLineLayout);
             refuseLine(number, line, QStringLiteral("comes after the closing double quote (\") and should be blank"));
         }
         return true;

@@ -7,12 +7,13 @@
 // layout the program writes, where every reader sees every draw:
 // - an empty history: a blank line or the line "" alone;
 // - draws: line 1 is a double quote and the oldest draw, every later line up to the closing
-//   line holds a draw (it begins with a digit, and is kept as it stands), then a line holding
-//   only a double quote;
+//   line holds a draw (it begins with three digits, which every reader takes as its balls, and
+//   is kept as it stands), then a line holding only a double quote;
 // and either may be followed by blank lines, which are dropped. Lines are read with their
 // blanks trimmed; LF-only line ends are read too, and the new file has CR LF.
-// Any other file was edited by hand, and a change could lose or hide a draw: it throws
-// AppError naming the file and its first line out of layout, and nothing is to be written.
+// Any other file was edited by hand, and a change could lose or hide a draw, or save one that a
+// reader then fails on: it throws AppError naming the file and its first line out of layout (or
+// its byte-order mark), and nothing is to be written.
 
 struct HistoryChange {
     QByteArray file;       // the new file's bytes
