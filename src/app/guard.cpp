@@ -7,11 +7,11 @@
 #include <QWidget>
 
 namespace {
-void report(const QString& text, QWidget* parent)
+void report(const QString& text, QWidget* parent, MsgIcon icon = MsgIcon::Critical)
 {
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
-    MessageBox::show(text, MsgButtons::Ok, MsgIcon::Critical, {}, parent);
+    MessageBox::show(text, MsgButtons::Ok, icon, {}, parent);
 }
 } // namespace
 
@@ -21,7 +21,7 @@ bool runGuarded(const std::function<void()>& handler, QWidget* parent)
         handler();
         return true;
     } catch (const AppError& e) {
-        report(e.text(), parent);
+        report(e.text(), parent, e.kind() == AppError::Kind::Warning ? MsgIcon::Exclamation : MsgIcon::Critical);
     } catch (const std::exception& e) {
         report(QString::fromLocal8Bit(e.what()), parent);
     }

@@ -8,15 +8,28 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <cups/cups.h>
+#include <iterator>
+#include <langinfo.h>
+#include <memory>
+#include <mutex>
+#include <netdb.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 std::optional<QString> testPdfFile;
@@ -25,6 +38,7 @@ QStringList operations;
 constexpr int ServerWaitMs = 3000; // the longest wait for the print server, each time
 constexpr int FollowMs = 2000;     // how long a sent job is followed
 constexpr int FollowStepMs = 100;
+constexpr int Resolution = 1200;   // dots per inch of the layout
 
 QString cupsReason() { return QString::fromLocal8Bit(cupsLastErrorString()); }
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -34,19 +48,92 @@ AppError printerError(const QString& printer, const QString& reason)
     return AppError(QStringLiteral("Cannot print on the printer \"%1\".\n%2").arg(printer, reason));
 }
 
-AppError serverUnreachable(const QString& reason)
+QString serverAddress()
 {
     const char* server = cupsServer();
-    const QString address = server[0] == '/' ? QString::fromLocal8Bit(server)
-                                             : QStringLiteral("%1:%2").arg(QString::fromLocal8Bit(server)).arg(ippPort());
-    return AppError(QStringLiteral("Cannot print: the print server \"%1\" cannot be reached.\n%2").arg(address, reason));
+    return server[0] == '/' ? QString::fromLocal8Bit(server)
+                            : QStringLiteral("%1:%2").arg(QString::fromLocal8Bit(server)).arg(ippPort());
 }
+
+AppError serverUnreachable(const QString& reason)
+{
+    return AppError(
+        QStringLiteral("Cannot print: the print server \"%1\" cannot be reached.\n%2").arg(serverAddress(), reason));
+}
+
+AppError notAPrintServer(const QString& answer)
+{
+    return AppError(
+        QStringLiteral("Cannot print: \"%1\" is not a print server.\nIt answered \"%2\".").arg(serverAddress(), answer));
+}
+
+// The print server's addresses. Looking its name up waits no longer than any other wait on
+// it; the lookup left behind finishes on its own.
+class ServerAddresses {
+public:
+    ServerAddresses()
+    {
+        const QByteArray server = cupsServer();
+        if (server.startsWith('/')) {
+            http_addrlist_t node{};
+            node.addr.un.sun_family = AF_LOCAL;
+            std::strncpy(node.addr.un.sun_path, server.constData(), sizeof node.addr.un.sun_path - 1);
+            nodes_.push_back(node);
+        } else {
+            lookUp(server);
+        }
+        for (std::size_t i = 0; i + 1 < nodes_.size(); ++i)
+            nodes_[i].next = &nodes_[i + 1];
+    }
+    http_addrlist_t* list() { return nodes_.empty() ? nullptr : &nodes_.front(); }
+
+private:
+    struct Lookup {
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool done = false;
+        int error = 0;
+        addrinfo* result = nullptr;
+        ~Lookup() { if (result) freeaddrinfo(result); }
+    };
+
+    void lookUp(const QByteArray& host)
+    {
+        auto lookup = std::make_shared<Lookup>();
+        const QByteArray port = QByteArray::number(ippPort());
+        std::thread([lookup, host, port] {
+            addrinfo hints{};
+            hints.ai_family = AF_UNSPEC;
+            hints.ai_socktype = SOCK_STREAM;
+            addrinfo* result = nullptr;
+            const int error = getaddrinfo(host.constData(), port.constData(), &hints, &result);
+            const std::lock_guard lock(lookup->mutex);
+            lookup->error = error;
+            lookup->result = result;
+            lookup->done = true;
+            lookup->finished.notify_all();
+        }).detach();
+        std::unique_lock lock(lookup->mutex);
+        if (!lookup->finished.wait_for(lock, std::chrono::milliseconds(ServerWaitMs), [&] { return lookup->done; }))
+            throw serverUnreachable(QStringLiteral("Its name could not be looked up in time."));
+        if (lookup->error)
+            throw serverUnreachable(QString::fromLocal8Bit(gai_strerror(lookup->error)));
+        for (const addrinfo* a = lookup->result; a; a = a->ai_next) {
+            http_addrlist_t node{};
+            if (a->ai_addrlen > sizeof node.addr)
+                continue;
+            std::memcpy(&node.addr, a->ai_addr, a->ai_addrlen);
+            nodes_.push_back(node);
+        }
+    }
+
+    std::vector<http_addrlist_t> nodes_;
+};
 
 // Why the print server takes no connection, as the system puts it. The print library says
 // "Host is down" whatever the cause, so its first address is tried once more here.
-QString whyNoConnection()
+QString whyNoConnection(http_addrlist_t* addresses)
 {
-    http_addrlist_t* addresses = httpAddrGetList(cupsServer(), AF_UNSPEC, QByteArray::number(ippPort()).constData());
     if (!addresses)
         return cupsReason();
     http_addr_t& address = addresses->addr;
@@ -61,7 +148,6 @@ QString whyNoConnection()
             error = errno == EINPROGRESS ? ETIMEDOUT : errno;
         ::close(fd);
     }
-    httpAddrFreeList(addresses);
     return error ? systemReason(error) : cupsReason();
 }
 
@@ -78,92 +164,196 @@ void keepPainting(int ms)
 
 using Answer = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
 
-QString attributeText(ipp_t* answer, const char* name)
+QStringList attributeValues(ipp_t* answer, const char* name)
 {
     ipp_attribute_t* attribute = ippFindAttribute(answer, name, IPP_TAG_ZERO);
     QStringList values;
     for (int i = 0; i < ippGetCount(attribute); ++i)
         values << QString::fromUtf8(ippGetString(attribute, i, nullptr));
     values.removeAll(QStringLiteral("none"));
-    return values.join(QStringLiteral(", "));
+    values.removeAll(QString());
+    return values;
 }
+
+QString attributeText(ipp_t* answer, const char* name)
+{
+    return attributeValues(answer, name).join(QStringLiteral(", "));
+}
+
+QString sentence(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+// A job's or a printer's state reason in plain words; none for those of a job on its ordinary
+// way, and for a pause that the printer's state already tells.
+QString plainReason(QString keyword)
+{
+    static const QStringList unsaid = {"paused", "job-incoming", "job-outgoing", "job-queued", "job-queued-for-marker",
+                                         "job-interpreting", "job-transforming", "job-printing", "job-spooling",
+                                         "job-streaming", "processing-to-stop-point", "queued-in-device",
+                                         "job-completed-successfully", "job-restartable", "job-fetchable"};
+    static const QHash<QString, QString> words = {
+        {"job-canceled-by-user", "the job was cancelled by a user"},
+        {"job-canceled-by-operator", "the job was cancelled by the printer's operator"},
+        {"job-canceled-at-device", "the job was cancelled at the printer"},
+        {"aborted-by-system", "the print system gave up on the job"},
+        {"job-hold-until-specified", "the job is held until a set time or until someone releases it"},
+        {"job-held-for-review", "the job is held until someone releases it"},
+        {"cups-held-for-authentication", "the job waits for a user name and password"},
+        {"job-password-wait", "the job waits for a password"},
+        {"account-authorization-failed", "the job's account was refused"},
+        {"printer-stopped", "the printer is stopped"},
+        {"printer-stopped-partly", "the printer is partly stopped"},
+        {"resources-are-not-ready", "the printer is not ready"},
+        {"service-off-line", "the printer is off line"},
+        {"offline", "the printer is off line"},
+        {"job-completed-with-errors", "the job ended with errors"},
+        {"job-completed-with-warnings", "the job ended with warnings"},
+        {"document-format-error", "the printer could not read the document"},
+        {"unsupported-document-format", "the printer does not take this kind of document"},
+        {"document-access-error", "the printer could not fetch the document"},
+        {"job-data-insufficient", "the document is incomplete"},
+        {"submission-interrupted", "the job was not sent in full"},
+        {"media-empty", "the printer is out of paper"},
+        {"media-needed", "the printer needs paper"},
+        {"media-jam", "the paper is jammed"},
+        {"door-open", "a door of the printer is open"},
+        {"cover-open", "a cover of the printer is open"},
+        {"toner-empty", "the printer is out of toner"},
+        {"marker-supply-empty", "the printer is out of ink or toner"},
+        {"connecting-to-device", "the printer is being reached"},
+    };
+    for (const char* level : {"-error", "-warning", "-report"})
+        if (keyword.endsWith(QLatin1String(level)))
+            keyword.chop(qsizetype(std::strlen(level)));
+    if (keyword.isEmpty() || keyword == QLatin1String("none") || unsaid.contains(keyword))
+        return {};
+    return words.value(keyword, QString(keyword).replace(QLatin1Char('-'), QLatin1Char(' ')));
+}
+
+// The reasons of a state attribute, in plain words, one clause each.
+QString plainReasons(ipp_t* answer, const char* name)
+{
+    QStringList clauses;
+    for (const QString& keyword : attributeValues(answer, name))
+        if (const QString clause = plainReason(keyword); !clause.isEmpty() && !clauses.contains(clause))
+            clauses << clause;
+    return clauses.join(QStringLiteral("; "));
+}
+
+// A page size named the print system's way ("iso_a4_210x297mm", "na_letter_8.5x11in").
+std::optional<QPageSize> namedPaper(const QString& name)
+{
+    static const QRegularExpression size(QStringLiteral("_(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)(mm|in)$"));
+    const QRegularExpressionMatch m = size.match(name);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QSizeF dimensions(m.captured(1).toDouble(), m.captured(2).toDouble());
+    if (dimensions.isEmpty())
+        return std::nullopt;
+    return QPageSize(dimensions, m.captured(3) == QLatin1String("mm") ? QPageSize::Millimeter : QPageSize::Inch, {},
+                     QPageSize::FuzzyMatch);
+}
+
+// The printer's default paper, from its default media or the size of its default media
+// collection (hundredths of millimetres).
+std::optional<QPageSize> printerPaper(ipp_t* printer)
+{
+    for (const QString& name : attributeValues(printer, "media-default"))
+        if (auto paper = namedPaper(name))
+            return paper;
+    ipp_t* media = ippGetCollection(ippFindAttribute(printer, "media-col-default", IPP_TAG_BEGIN_COLLECTION), 0);
+    ipp_t* size = ippGetCollection(ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION), 0);
+    const int width = ippGetInteger(ippFindAttribute(size, "x-dimension", IPP_TAG_INTEGER), 0);
+    const int height = ippGetInteger(ippFindAttribute(size, "y-dimension", IPP_TAG_INTEGER), 0);
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    return QPageSize(QSizeF(width / 100.0, height / 100.0), QPageSize::Millimeter, {}, QPageSize::FuzzyMatch);
+}
+
+// The paper of the user's locale (A4 where it names none).
+QPageSize localePaper()
+{
+    const auto width = int(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH)));
+    const auto height = int(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_HEIGHT)));
+    if (width <= 0 || height <= 0)
+        return QPageSize(QPageSize::A4);
+    return QPageSize(QSizeF(width, height), QPageSize::Millimeter, {}, QPageSize::FuzzyMatch);
+}
+
+// No password prompt on a terminal in the middle of printing: a server that wants one refuses.
+const char* noPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
 } // namespace
 
 // The default printer, reached through one connection to the print server on which every
-// wait is bounded: a server that does not answer in time is one that cannot be reached.
+// wait is bounded: a server that does not answer in time is one that cannot be reached. The
+// print library is only ever handed this connection, so that it opens none of its own.
 class PrintQueue {
 public:
     PrintQueue()
     {
+        cupsSetPasswordCB2(noPassword, nullptr);
+        ServerAddresses addresses;
         QElapsedTimer clock;
         clock.start();
-        http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ServerWaitMs, nullptr);
+        http_ = httpConnect2(cupsServer(), ippPort(), addresses.list(), AF_UNSPEC, cupsEncryption(), 1, ServerWaitMs,
+                             nullptr);
         if (!http_)
-            throw serverUnreachable(clock.hasExpired(ServerWaitMs) ? systemReason(ETIMEDOUT) : whyNoConnection());
+            throw serverUnreachable(clock.hasExpired(ServerWaitMs) ? systemReason(ETIMEDOUT)
+                                                                   : whyNoConnection(addresses.list()));
         httpSetTimeout(http_, ServerWaitMs / 1000.0, nullptr, nullptr);
-
-        cups_dest_t* dest = cupsGetNamedDest(http_, nullptr, nullptr);
-        if (!dest) {
-            throwIfSilent();
-            const QString reason = cupsReason();
-            throw AppError(QStringLiteral("Cannot print: there is no default printer.\n%1")
-                               .arg(reason.isEmpty() ? QStringLiteral("None is set up.") : reason));
-        }
-        name_ = QString::fromLocal8Bit(dest->name);
-        const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
-        uri_ = uri ? QByteArray(uri) : "ipp://localhost/printers/" + QByteArray(dest->name);
-        cupsFreeDests(1, dest);
+        findDefault();
     }
     ~PrintQueue() { httpClose(http_); }
     PrintQueue(const PrintQueue&) = delete;
     PrintQueue& operator=(const PrintQueue&) = delete;
 
     const QString& name() const { return name_; }
-
-    // A stopped printer would only keep the job: the document is not sent.
-    void checkStarted()
-    {
-        const auto [state, reason] = printerState();
-        if (state != IPP_PSTATE_STOPPED)
-            return;
-        throw printerError(name_, QStringLiteral("The printer is stopped%1\nNothing was sent. Print again once the "
-                                                 "printer is started.")
-                                      .arg(reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + reason));
-    }
+    const QPageSize& paper() const { return paper_; }
 
     // Sends the file; returns the job's number.
     int send(const QString& file, const char* title)
     {
-        const int job = cupsPrintFile2(http_, name_.toLocal8Bit().constData(), file.toLocal8Bit().constData(), title, 0,
-                                       nullptr);
-        if (job <= 0) {
-            throwIfSilent();
+        ipp_t* request = newRequest(IPP_OP_PRINT_JOB);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
+        const Answer answer(cupsDoFileRequest(http_, request, resource_.constData(), file.toLocal8Bit().constData()),
+                            ippDelete);
+        const int job = ippGetInteger(ippFindAttribute(answer.get(), "job-id", IPP_TAG_INTEGER), 0);
+        if (!answer || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE || job <= 0) {
+            throwIfNotAnswered();
             throw printerError(name_, cupsReason());
         }
         return job;
     }
 
     // Watches the job for a moment: a job the printer stops, aborts or cancels is reported with
-    // the printer's reason; one still waiting or printing by then is left to the printer.
+    // the printer's reason, and so is one the printer keeps waiting; one still queued or
+    // printing by then is left to the printer. The job is in the queue whatever happens to
+    // the connection meanwhile, so a lost connection is not reported.
     void follow(int job)
     {
         static const char* const wanted[] = {"job-state", "job-state-reasons", "job-printer-state-message"};
         const QDeadlineTimer end(FollowMs);
         for (;;) {
-            const Answer answer = ask(IPP_OP_GET_JOB_ATTRIBUTES, wanted, 3, job);
+            const Answer answer = tryAsk(IPP_OP_GET_JOB_ATTRIBUTES, wanted, 3, job);
+            if (!answer)
+                return;
             const int state = ippGetInteger(ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM), 0);
             if (state == IPP_JSTATE_COMPLETED)
                 return;
-            if (state >= IPP_JSTATE_STOPPED) {
-                QString reason = printerState().second; // the driver's own words, where the job has "Filter failed"
-                for (const char* name : {"job-printer-state-message", "job-state-reasons"})
-                    if (reason.isEmpty())
-                        reason = attributeText(answer.get(), name);
-                const QString what = state == IPP_JSTATE_STOPPED   ? QStringLiteral("The printer stopped the job")
-                                     : state == IPP_JSTATE_ABORTED ? QStringLiteral("The printer aborted the job")
-                                                                   : QStringLiteral("The job was cancelled");
-                throw printerError(name_, reason.isEmpty() ? what + QLatin1Char('.') : what + QStringLiteral(": ") + reason);
-            }
+            if (state >= IPP_JSTATE_STOPPED)
+                throw ended(state, answer.get());
+            if (waiting(state, answer.get()))
+                throw AppError(
+                    QStringLiteral("The bets were sent to the printer \"%1\" as job %2 and are waiting there.\n%3")
+                        .arg(name_)
+                        .arg(job)
+                        .arg(waitReason(answer.get())),
+                    AppError::Kind::Warning);
             if (end.hasExpired())
                 return;
             keepPainting(FollowStepMs);
@@ -171,42 +361,162 @@ public:
     }
 
 private:
-    // The printer's state and its message.
-    std::pair<int, QString> printerState()
+    // The default printer: the user's choice where there is one, else the server's; with its
+    // state and its default paper. A stopped printer would only keep the job: nothing is sent.
+    void findDefault()
     {
-        static const char* const wanted[] = {"printer-state", "printer-state-message"};
-        const Answer answer = ask(IPP_OP_GET_PRINTER_ATTRIBUTES, wanted, 2);
-        return {ippGetInteger(ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM), 0),
-                attributeText(answer.get(), "printer-state-message")};
+        static const char* const wanted[] = {"printer-name", "printer-uri-supported", "printer-state",
+                                             "printer-state-message", "printer-state-reasons", "media-default",
+                                             "media-col-default"};
+        const QByteArray chosen = userDefault();
+        ipp_t* request = ippNewRequest(chosen.isEmpty() ? IPP_OP_CUPS_GET_DEFAULT : IPP_OP_GET_PRINTER_ATTRIBUTES);
+        if (!chosen.isEmpty()) {
+            char uri[HTTP_MAX_URI];
+            httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                             chosen.constData());
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+            name_ = QString::fromLocal8Bit(chosen);
+        }
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+        ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
+                      nullptr, wanted);
+        const Answer printer(cupsDoRequest(http_, request, "/"), ippDelete);
+        const auto noDefault = [] {
+            return AppError(QStringLiteral("Cannot print: there is no default printer.\nNone is set up."));
+        };
+        if (!printer || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+            throwIfNotAnswered();
+            if (chosen.isEmpty())
+                throw noDefault();
+            throw printerError(name_, cupsReason());
+        }
+        name_ = attributeText(printer.get(), "printer-name");
+        uri_ = attributeValues(printer.get(), "printer-uri-supported").value(0).toUtf8();
+        if (name_.isEmpty() || uri_.isEmpty())
+            throw noDefault();
+        char scheme[32], user[256], host[256], resource[1024];
+        int port = 0;
+        httpSeparateURI(HTTP_URI_CODING_ALL, uri_.constData(), scheme, sizeof scheme, user, sizeof user, host,
+                        sizeof host, &port, resource, sizeof resource);
+        resource_ = resource;
+        paper_ = printerPaper(printer.get()).value_or(localePaper());
+
+        if (ippGetInteger(ippFindAttribute(printer.get(), "printer-state", IPP_TAG_ENUM), 0) != IPP_PSTATE_STOPPED)
+            return;
+        QString reason = attributeText(printer.get(), "printer-state-message");
+        if (reason.isEmpty())
+            reason = plainReasons(printer.get(), "printer-state-reasons");
+        throw printerError(name_, QStringLiteral("The printer is stopped%1\nNothing was sent. Print again once the "
+                                                 "printer is started.")
+                                      .arg(reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + reason));
     }
 
-    // After a failed call: a server that gave no answer cannot be reached.
-    void throwIfSilent() const
+    // The printer the user chose as the default (by name, its instance aside), as the print
+    // library reads it: LPDEST, PRINTER, the user's options file, the system's.
+    static QByteArray userDefault()
     {
-        if (const int error = httpError(http_))
-            throw serverUnreachable(systemReason(error));
+        QByteArray name = qgetenv("LPDEST");
+        if (name.isEmpty() && qgetenv("PRINTER") != "lp")
+            name = qgetenv("PRINTER");
+        const QByteArray root = qEnvironmentVariableIsSet("CUPS_SERVERROOT") ? qgetenv("CUPS_SERVERROOT")
+                                                                             : QByteArray("/etc/cups");
+        for (const QByteArray& path : {QDir::homePath().toLocal8Bit() + "/.cups/lpoptions", root + "/lpoptions"}) {
+            if (!name.isEmpty())
+                break;
+            QFile file(QString::fromLocal8Bit(path));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            while (!file.atEnd()) {
+                const QList<QByteArray> words = file.readLine().simplified().split(' ');
+                if (words.size() >= 2 && words[0].compare("Default", Qt::CaseInsensitive) == 0)
+                    name = words[1];
+            }
+        }
+        return name.left(name.indexOf('/') < 0 ? name.size() : name.indexOf('/'));
     }
 
-    // One request about the printer, or about one of its jobs.
-    Answer ask(ipp_op_t operation, const char* const* attributes, int count, int job = 0)
+    // Where a job that was stopped, aborted or cancelled went wrong.
+    AppError ended(int state, ipp_t* job)
+    {
+        if (state == IPP_JSTATE_CANCELED) {
+            const QString reason = plainReasons(job, "job-state-reasons");
+            return printerError(name_, reason.isEmpty() ? QStringLiteral("The job was cancelled.")
+                                                        : sentence(reason) + QLatin1Char('.'));
+        }
+        static const char* const wanted[] = {"printer-state-message"};
+        const Answer printer = tryAsk(IPP_OP_GET_PRINTER_ATTRIBUTES, wanted, 1);
+        // The driver's own words, where the job has "Filter failed".
+        QString reason = printer ? attributeText(printer.get(), "printer-state-message") : QString();
+        if (reason.isEmpty())
+            reason = attributeText(job, "job-printer-state-message");
+        if (reason.isEmpty())
+            reason = plainReasons(job, "job-state-reasons");
+        const QString what = state == IPP_JSTATE_STOPPED ? QStringLiteral("The printer stopped the job")
+                                                         : QStringLiteral("The printer aborted the job");
+        return printerError(name_, reason.isEmpty() ? what + QLatin1Char('.') : what + QStringLiteral(": ") + reason);
+    }
+
+    // A job the printer keeps: held, or queued on a stopped printer.
+    static bool waiting(int state, ipp_t* job)
+    {
+        if (state == IPP_JSTATE_HELD)
+            return true;
+        const QStringList reasons = attributeValues(job, "job-state-reasons");
+        return reasons.contains(QStringLiteral("printer-stopped"))
+               || reasons.contains(QStringLiteral("printer-stopped-partly"));
+    }
+
+    static QString waitReason(ipp_t* job)
+    {
+        QString reason = sentence(plainReasons(job, "job-state-reasons"));
+        const QString message = attributeText(job, "job-printer-state-message");
+        if (reason.isEmpty())
+            return message.isEmpty() ? QStringLiteral("The printer gives no reason.") : message;
+        return message.isEmpty() ? reason + QLatin1Char('.') : reason + QStringLiteral(": ") + message;
+    }
+
+    ipp_t* newRequest(ipp_op_t operation) const
     {
         ipp_t* request = ippNewRequest(operation);
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri_.constData());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+        return request;
+    }
+
+    // One request about the printer, or about one of its jobs; none when it failed.
+    Answer tryAsk(ipp_op_t operation, const char* const* attributes, int count, int job = 0)
+    {
+        ipp_t* request = newRequest(operation);
         if (job)
             ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
         ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", count, nullptr, attributes);
         Answer answer(cupsDoRequest(http_, request, "/"), ippDelete);
-        if (!answer || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-            throwIfSilent();
-            throw printerError(name_, cupsReason());
-        }
+        if (answer && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+            answer.reset();
         return answer;
+    }
+
+    // After a failed call: a server that gave no answer (the connection broke or the wait ran
+    // out) cannot be reached; one whose answer is not a print server's is no print server. A
+    // print server's refusal is left to the caller.
+    void throwIfNotAnswered() const
+    {
+        const http_status_t status = httpGetStatus(http_);
+        if (const int error = httpError(http_); error || status == HTTP_STATUS_ERROR)
+            throw serverUnreachable(error ? systemReason(error) : cupsReason());
+        if (status != HTTP_STATUS_OK && status != HTTP_STATUS_UNAUTHORIZED && status != HTTP_STATUS_FORBIDDEN
+            && status != HTTP_STATUS_UPGRADE_REQUIRED)
+            throw notAPrintServer(QStringLiteral("%1 %2").arg(int(status)).arg(QString::fromUtf8(httpStatus(status))));
+        const QByteArray type = httpGetField(http_, HTTP_FIELD_CONTENT_TYPE);
+        if (status == HTTP_STATUS_OK && !type.startsWith("application/ipp"))
+            throw notAPrintServer(type.isEmpty() ? QStringLiteral("an empty page") : QString::fromUtf8(type));
     }
 
     http_t* http_ = nullptr;
     QString name_;
     QByteArray uri_;
+    QByteArray resource_;
+    QPageSize paper_;
 };
 
 Printer::Printer() : font_(startFont()) { operations.clear(); }
@@ -223,30 +533,35 @@ QFont Printer::startFont()
 void Printer::setTestPdfFile(std::optional<QString> path) { testPdfFile = std::move(path); }
 const QStringList& Printer::lastDocument() { return operations; }
 
-// The document is laid out by Qt's print support into a PDF file and handed to the print
+// The document is laid out as PDF on the default printer's paper, and handed to the print
 // system when it ends, so that a refused job is reported rather than lost.
 void Printer::startDocument()
 {
-    QString file;
+    QPageSize paper = localePaper();
+    bool opened = false;
     if (testPdfFile) {
         printerName_ = *testPdfFile;
-        file = *testPdfFile;
+        file_ = std::make_unique<QFile>(*testPdfFile);
+        opened = file_->open(QIODevice::WriteOnly | QIODevice::Truncate);
     } else {
         const WaitCursor wait;
         queue_ = std::make_unique<PrintQueue>();
         printerName_ = queue_->name();
-        spoolFile_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/quorvane-XXXXXX.pdf"));
-        if (!spoolFile_->open())
-            throw printerError(printerName_, spoolFile_->errorString());
-        file = spoolFile_->fileName();
-        spoolFile_->close();
+        paper = queue_->paper();
+        auto spool = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/quorvane-XXXXXX.pdf"));
+        if (!spool->open())
+            throw printerError(printerName_, spool->errorString());
+        file_ = std::move(spool);
+        opened = true;
     }
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(file);
-    printer_->setDocName(QStringLiteral("Box picks"));
+    if (!opened)
+        throw printerError(printerName_, QStringLiteral("The document could not be started."));
+    writer_ = std::make_unique<QPdfWriter>(file_.get());
+    writer_->setResolution(Resolution);
+    writer_->setPageSize(paper);
+    writer_->setTitle(QStringLiteral("Box picks"));
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get()))
+    if (!painter_->begin(writer_.get()))
         throw printerError(printerName_, QStringLiteral("The document could not be started."));
     y_ = 0;
 }
@@ -257,9 +572,9 @@ void Printer::print(const QString& line)
         startDocument();
     operations << QStringLiteral("line %1 %2|%3").arg(font_.family()).arg(font_.pointSizeF()).arg(line);
     painter_->setFont(font_);
-    const QFontMetricsF metrics(font_, printer_.get());
-    if (y_ > 0 && y_ + metrics.height() > printer_->pageLayout().paintRectPixels(printer_->resolution()).height()) {
-        if (!printer_->newPage())
+    const QFontMetricsF metrics(font_, writer_.get());
+    if (y_ > 0 && y_ + metrics.height() > writer_->pageLayout().paintRectPixels(writer_->resolution()).height()) {
+        if (!writer_->newPage())
             throw printerError(printerName_, QStringLiteral("A new page could not be started."));
         y_ = 0;
     }
@@ -286,14 +601,14 @@ void Printer::endDoc()
         return; // nothing was printed: there is no document
     const bool written = painter_->end();
     painter_.reset();
-    if (!written || printer_->printerState() == QPrinter::Error)
+    writer_.reset();
+    if (!written || !file_->flush() || file_->error() != QFileDevice::NoError)
         throw printerError(printerName_, QStringLiteral("The document could not be written."));
-    printer_.reset();
+    file_->close();
     if (!queue_)
         return;
     const WaitCursor wait;
-    queue_->checkStarted();
-    const int job = queue_->send(spoolFile_->fileName(), "Box picks");
-    spoolFile_.reset();
+    const int job = queue_->send(file_->fileName(), "Box picks");
+    file_.reset();
     queue_->follow(job);
 }

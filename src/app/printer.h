@@ -5,17 +5,19 @@
 #include <memory>
 #include <optional>
 
+class QFile;
 class QPainter;
-class QPrinter;
-class QTemporaryFile;
+class QPdfWriter;
 class PrintQueue;
 
 // One printed document on the default printer. The first printed line starts the document;
 // ending it sends the document to the printer and follows the job for a moment. Any failure (a
-// print server that cannot be reached or does not answer, no default printer, a stopped printer,
-// a printer that refuses the job, a driver that fails at once) throws the program's error naming
-// the server or the printer and the reason; a document abandoned before it is sent is never sent.
-// Every wait on the print server is bounded and shows the hourglass.
+// print server that cannot be reached, does not answer or is no print server, no default
+// printer, a stopped printer, a printer that refuses the job, a driver that fails at once)
+// throws the program's error naming the server or the printer and the reason; so does a job the
+// printer keeps waiting (a stopped printer, a held job). A document abandoned before it is sent
+// is never sent. The document is laid out as PDF without the print server; every call to the
+// server goes over one connection, each wait is bounded and shows the hourglass.
 class Printer {
 public:
     Printer();
@@ -43,8 +45,8 @@ private:
     QFont font_;
     QString printerName_;
     std::unique_ptr<PrintQueue> queue_; // the default printer; none when printing into a PDF file
-    std::unique_ptr<QTemporaryFile> spoolFile_;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QFile> file_; // the PDF file: the spool file, or the test's
+    std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;
     double y_ = 0; // top of the next line, in device pixels
 };

@@ -2,9 +2,11 @@
 
 #include "app/printer.h"
 #include "pdf_text.h"
+#include "print_server_proxy.h"
 #include "wheels/wheels_window.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QDir>
 #include <QProcess>
@@ -117,14 +119,33 @@ protected:
         return p.exitCode() == 0 ? std::string() : p.readAll().toStdString();
     }
 
-    // A default queue; with a driver file, the queue's documents go through that driver.
-    void addDefaultQueue(const QString& name = QStringLiteral("Bets"), const QString& driver = {})
+    // A default queue; with a driver file, the queue's documents go through that driver. The
+    // settings are lpadmin's (another device, options).
+    void addDefaultQueue(const QString& name = QStringLiteral("Bets"), const QString& driver = {},
+                         const QStringList& settings = {})
     {
         QStringList arguments = {"-p", name, "-E", "-v", "file:///dev/null"};
         if (!driver.isEmpty())
             arguments << "-P" << driver;
-        ASSERT_EQ(run(QStringLiteral("lpadmin"), arguments), "");
+        ASSERT_EQ(run(QStringLiteral("lpadmin"), arguments + settings), "");
         ASSERT_EQ(run(QStringLiteral("lpadmin"), {"-d", name}), "");
+    }
+
+    // A driver for one paper size (a PPD page size name and its size in points) whose
+    // documents go through this filter; "-" for none.
+    QString writeDriver(const QByteArray& filter, const QByteArray& paper, const QByteArray& points)
+    {
+        const QString driver = root_.path() + QStringLiteral("/%1.ppd").arg(QString::fromLatin1(paper));
+        writeFile(driver, "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+                          "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"TEST.PPD\"\n"
+                          "*Manufacturer: \"Test\"\n*Product: \"(Test)\"\n*ModelName: \"Test\"\n"
+                          "*ShortNickName: \"Test\"\n*NickName: \"Test\"\n*PSVersion: \"(3010.000) 0\"\n"
+                          "*cupsFilter: \"application/pdf 0 " + filter + "\"\n"
+                          "*OpenUI *PageSize: PickOne\n*DefaultPageSize: " + paper + "\n*PageSize " + paper
+                          + ": \"\"\n*CloseUI: *PageSize\n*DefaultImageableArea: " + paper + "\n*ImageableArea "
+                          + paper + ": \"0 0 " + points + "\"\n*DefaultPaperDimension: " + paper
+                          + "\n*PaperDimension " + paper + ": \"" + points + "\"\n");
+        return driver;
     }
 
     // Points the program at another print server address.
@@ -178,6 +199,19 @@ TEST_F(CupsPrinting, PrintBetsSendsOneJobToTheDefaultQueue)
                                                    "224 334 211 311", "411 332 442 443"}));
 }
 
+TEST_F(CupsPrinting, TheBetsAreLaidOutOnThePrintersDefaultPaper)
+{
+    addDefaultQueue(QStringLiteral("Bets"), writeDriver("-", "Legal", "612 1008"));
+    printBets(wheelOfFour());
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('\n').toStdString();
+    const QStringList documents = jobDocuments();
+    ASSERT_EQ(documents.size(), 1);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {documents[0]});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    EXPECT_TRUE(info.readAllStandardOutput().contains("Page size:       612 x 1008 pts"));
+}
+
 TEST_F(CupsPrinting, NoDefaultPrinterOrARefusedJobIsOneErrorBoxAndNoJob)
 {
     Form9* w = wheelOfFour();
@@ -203,8 +237,10 @@ namespace {
 struct PrintFailure {
     const char* name;
     void (*arrange)(class PrintFailures&);
-    const char* box; // %1: the server's folder
+    const char* box; // %1: the server's folder; none when the bets are sent without a word
     int jobsTaken;
+    int seconds = 10;    // the box came, or the job was sent, within this time
+    int connections = 0; // those taken by the stand-in server in front of the print server, if any
 };
 
 void PrintTo(const PrintFailure& failure, std::ostream* out) { *out << failure.name; }
@@ -213,6 +249,9 @@ class PrintFailures : public CupsPrinting, public ::testing::WithParamInterface<
 public:
     void TearDown() override
     {
+        if (canceller_)
+            canceller_->wait();
+        proxy_.reset();
         if (silent_ >= 0)
             ::close(silent_);
         CupsPrinting::TearDown();
@@ -230,17 +269,43 @@ public:
         writeFile(filter, "#!/bin/sh\necho 'ERROR: the driver gave up' >&2\nexit 1\n");
         ASSERT_TRUE(QFile::setPermissions(filter, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                                       | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-        const QString driver = root_.path() + QStringLiteral("/failing.ppd");
-        writeFile(driver, "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
-                          "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"FAILING.PPD\"\n"
-                          "*Manufacturer: \"Test\"\n*Product: \"(Failing)\"\n*ModelName: \"Failing\"\n"
-                          "*ShortNickName: \"Failing\"\n*NickName: \"Failing\"\n*PSVersion: \"(3010.000) 0\"\n"
-                          "*cupsFilter: \"application/pdf 0 " + filter.toLocal8Bit() + "\"\n"
-                          "*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n*PageSize A4: \"\"\n*CloseUI: *PageSize\n"
-                          "*DefaultImageableArea: A4\n*ImageableArea A4: \"0 0 595 842\"\n"
-                          "*DefaultPaperDimension: A4\n*PaperDimension A4: \"595 842\"\n");
-        addDefaultQueue(QStringLiteral("Fail"), driver);
+        addDefaultQueue(QStringLiteral("Fail"), writeDriver(filter.toLocal8Bit(), "A4", "595 842"));
     }
+    // A queue whose device cannot be reached: the device's program fails at once, and the
+    // queue's error policy decides what becomes of the job.
+    void addQueueWithAFailingDevice(const QString& errorPolicy)
+    {
+        addDefaultQueue(QStringLiteral("Bets"), {},
+                        {"-v", "beh:/0/1/0/nosuch:/x", "-o", "printer-error-policy=" + errorPolicy});
+    }
+    void holdJobs() { addDefaultQueue(QStringLiteral("Bets"), {}, {"-o", "job-hold-until-default=indefinite"}); }
+    // The user cancels the job from the queue while the program follows it; the device's
+    // program keeps trying to reach the device meanwhile, so the job stays printing.
+    void cancelTheJobWhileItPrints()
+    {
+        addDefaultQueue(QStringLiteral("Bets"), {}, {"-v", "beh:/1/5/10/nosuch:/x"});
+        canceller_.reset(QThread::create([this] {
+            const QDeadlineTimer deadline(20000);
+            while (jobDocuments().isEmpty() && !deadline.hasExpired())
+                QThread::msleep(20);
+            run(QStringLiteral("cancel"), {"-a", "Bets"});
+        }));
+        canceller_->start();
+    }
+    // The print server, behind a stand-in of the given kind.
+    void behindAStandIn(PrintServerProxy::Kind kind, int answerDelayMs = 0)
+    {
+        addDefaultQueue();
+        standIn(kind, answerDelayMs);
+    }
+    void standIn(PrintServerProxy::Kind kind, int answerDelayMs = 0)
+    {
+        const QString path = root_.path() + QStringLiteral("/stand-in.sock");
+        proxy_ = std::make_unique<PrintServerProxy>(path, socket_, kind, answerDelayMs);
+        ASSERT_TRUE(proxy_->listening());
+        useServer(path);
+    }
+    int standInConnections() const { return proxy_ ? proxy_->connections() : 0; }
     void pointAtNothing() { useServer(root_.path() + QStringLiteral("/nobody.sock")); }
     // A server that takes the connection and never says a word.
     void pointAtSilentServer()
@@ -257,6 +322,8 @@ public:
 
 private:
     int silent_ = -1;
+    std::unique_ptr<PrintServerProxy> proxy_;
+    std::unique_ptr<QThread> canceller_;
 };
 
 const PrintFailure PrintFailureCases[] = {
@@ -270,23 +337,55 @@ const PrintFailure PrintFailureCases[] = {
      "Cannot print: the print server \"%1/nobody.sock\" cannot be reached.\nNo such file or directory", 0},
     {"SilentServer", [](PrintFailures& t) { t.pointAtSilentServer(); },
      "Cannot print: the print server \"%1/silent.sock\" cannot be reached.\nConnection timed out", 0},
+    // Everything goes over the first connection: a second one would never be answered.
+    {"OnlyTheFirstConnectionAnswered",
+     [](PrintFailures& t) { t.behindAStandIn(PrintServerProxy::Kind::FirstConnectionOnly); }, nullptr, 1, 10, 1},
+    {"EachAnswerTakesTwoAndAHalfSeconds",
+     [](PrintFailures& t) { t.behindAStandIn(PrintServerProxy::Kind::Forward, 2500); }, nullptr, 1, 20, 1},
+    {"ConnectionLostOnceTheJobIsTaken",
+     [](PrintFailures& t) { t.behindAStandIn(PrintServerProxy::Kind::DropAfterTheJob); }, nullptr, 1, 10, 1},
+    {"HeldJob", [](PrintFailures& t) { t.holdJobs(); },
+     "The bets were sent to the printer \"Bets\" as job 1 and are waiting there.\n"
+     "The job is held until a set time or until someone releases it.",
+     1},
+    {"DeviceFailsUnderTheStopPrinterPolicy", [](PrintFailures& t) { t.addQueueWithAFailingDevice("stop-printer"); },
+     "The bets were sent to the printer \"Bets\" as job 1 and are waiting there.\n"
+     "The printer is stopped: Unable to execute backend command line: No such file or directory",
+     1},
+    {"DeviceFailsUnderTheRetryJobPolicy", [](PrintFailures& t) { t.addQueueWithAFailingDevice("retry-job"); },
+     "The bets were sent to the printer \"Bets\" as job 1 and are waiting there.\n"
+     "The printer is not ready: Unable to execute backend command line: No such file or directory",
+     1},
+    {"CancelledByTheUser", [](PrintFailures& t) { t.cancelTheJobWhileItPrints(); },
+     "Cannot print on the printer \"Bets\".\nThe job was cancelled by a user.", 1},
+    {"WebServerWithNoSuchPage", [](PrintFailures& t) { t.standIn(PrintServerProxy::Kind::NoSuchPage); },
+     "Cannot print: \"%1/stand-in.sock\" is not a print server.\nIt answered \"404 Not Found\".", 0, 10, 1},
 };
 
 } // namespace
 
-TEST_P(PrintFailures, OneErrorBoxOverTheWheelWindowSaysWhy)
+TEST_P(PrintFailures, OneBoxOverTheWheelWindowSaysWhatBecameOfTheBets)
 {
     GetParam().arrange(*this);
     ASSERT_FALSE(HasFatalFailure());
     Form9* w = wheelOfFour();
+    QElapsedTimer clock;
+    clock.start();
     printBets(w);
+    EXPECT_LT(clock.elapsed(), GetParam().seconds * 1000);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(jobDocuments().size(), GetParam().jobsTaken);
+    EXPECT_EQ(standInConnections(), GetParam().connections);
+    if (!GetParam().box) {
+        EXPECT_TRUE(MessageBox::shown().isEmpty()) << shownTexts().join('\n').toStdString();
+        return;
+    }
     ASSERT_EQ(MessageBox::shown().size(), 1) << shownTexts().join('\n').toStdString();
     const ShownMessage& box = MessageBox::shown()[0];
     EXPECT_EQ(box.text.toStdString(), QString::fromUtf8(GetParam().box).replace(QStringLiteral("%1"), root_.path()).toStdString());
-    EXPECT_EQ(box.icon, MsgIcon::Critical);
+    const bool waiting = box.text.startsWith(QLatin1String("The bets were sent"));
+    EXPECT_EQ(box.icon, waiting ? MsgIcon::Exclamation : MsgIcon::Critical);
     EXPECT_EQ(box.parent, w);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(jobDocuments().size(), GetParam().jobsTaken);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cups, PrintFailures, ::testing::ValuesIn(PrintFailureCases),
