@@ -26,6 +26,7 @@
 #include <memory>
 #include <mutex>
 #include <netdb.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -67,21 +68,35 @@ AppError notAPrintServer(const QString& answer)
         QStringLiteral("Cannot print: \"%1\" is not a print server.\nIt answered \"%2\".").arg(serverAddress(), answer));
 }
 
-// The print server's addresses. Looking its name up waits no longer than any other wait on
-// it; the lookup left behind finishes on its own.
+AppError serverRefused(const QString& reason)
+{
+    return AppError(QStringLiteral("Cannot print: the print server \"%1\" refused the request.\n%2").arg(serverAddress(), reason));
+}
+
+// The print server's addresses, as the print library reads its name (a socket's path, a host
+// name, an IPv6 address in brackets). Looking the name up waits no longer than any other wait
+// on the server; a lookup left behind finishes on its own.
 class ServerAddresses {
 public:
     ServerAddresses()
     {
-        const QByteArray server = cupsServer();
-        if (server.startsWith('/')) {
-            http_addrlist_t node{};
-            node.addr.un.sun_family = AF_LOCAL;
-            std::strncpy(node.addr.un.sun_path, server.constData(), sizeof node.addr.un.sun_path - 1);
-            nodes_.push_back(node);
-        } else {
-            lookUp(server);
-        }
+        auto lookup = std::make_shared<Lookup>();
+        std::thread([lookup, server = QByteArray(cupsServer()), port = QByteArray::number(ippPort())] {
+            http_addrlist_t* result = httpAddrGetList(server.constData(), AF_UNSPEC, port.constData());
+            const QString reason = result ? QString() : cupsReason();
+            const std::lock_guard lock(lookup->mutex);
+            lookup->result = result;
+            lookup->reason = reason;
+            lookup->done = true;
+            lookup->finished.notify_all();
+        }).detach();
+        std::unique_lock lock(lookup->mutex);
+        if (!lookup->finished.wait_for(lock, std::chrono::milliseconds(ServerWaitMs), [&] { return lookup->done; }))
+            throw serverUnreachable(QStringLiteral("Its name could not be looked up in time."));
+        if (!lookup->result)
+            throw serverUnreachable(lookup->reason);
+        for (const http_addrlist_t* a = lookup->result; a; a = a->next)
+            nodes_.push_back(http_addrlist_t{nullptr, a->addr});
         for (std::size_t i = 0; i + 1 < nodes_.size(); ++i)
             nodes_[i].next = &nodes_[i + 1];
     }
@@ -92,40 +107,10 @@ private:
         std::mutex mutex;
         std::condition_variable finished;
         bool done = false;
-        int error = 0;
-        addrinfo* result = nullptr;
-        ~Lookup() { if (result) freeaddrinfo(result); }
+        http_addrlist_t* result = nullptr;
+        QString reason;
+        ~Lookup() { httpAddrFreeList(result); }
     };
-
-    void lookUp(const QByteArray& host)
-    {
-        auto lookup = std::make_shared<Lookup>();
-        const QByteArray port = QByteArray::number(ippPort());
-        std::thread([lookup, host, port] {
-            addrinfo hints{};
-            hints.ai_family = AF_UNSPEC;
-            hints.ai_socktype = SOCK_STREAM;
-            addrinfo* result = nullptr;
-            const int error = getaddrinfo(host.constData(), port.constData(), &hints, &result);
-            const std::lock_guard lock(lookup->mutex);
-            lookup->error = error;
-            lookup->result = result;
-            lookup->done = true;
-            lookup->finished.notify_all();
-        }).detach();
-        std::unique_lock lock(lookup->mutex);
-        if (!lookup->finished.wait_for(lock, std::chrono::milliseconds(ServerWaitMs), [&] { return lookup->done; }))
-            throw serverUnreachable(QStringLiteral("Its name could not be looked up in time."));
-        if (lookup->error)
-            throw serverUnreachable(QString::fromLocal8Bit(gai_strerror(lookup->error)));
-        for (const addrinfo* a = lookup->result; a; a = a->ai_next) {
-            http_addrlist_t node{};
-            if (a->ai_addrlen > sizeof node.addr)
-                continue;
-            std::memcpy(&node.addr, a->ai_addr, a->ai_addrlen);
-            nodes_.push_back(node);
-        }
-    }
 
     std::vector<http_addrlist_t> nodes_;
 };
@@ -226,6 +211,8 @@ QString plainReason(QString keyword)
         {"marker-supply-empty", "the printer is out of ink or toner"},
         {"connecting-to-device", "the printer is being reached"},
     };
+    if (const auto said = words.constFind(keyword); said != words.cend())
+        return *said;
     for (const char* level : {"-error", "-warning", "-report"})
         if (keyword.endsWith(QLatin1String(level)))
             keyword.chop(qsizetype(std::strlen(level)));
@@ -277,12 +264,23 @@ std::optional<QPageSize> printerPaper(ipp_t* printer)
 // The paper of the user's locale (A4 where it names none).
 QPageSize localePaper()
 {
-    const auto width = int(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH)));
-    const auto height = int(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_HEIGHT)));
+    // These two items are numbers in the place of the text pointer.
+    const auto number = [](nl_item item) {
+        union {
+            const char* text;
+            unsigned int value;
+        } word{nl_langinfo(item)};
+        return int(word.value);
+    };
+    const int width = number(_NL_PAPER_WIDTH);
+    const int height = number(_NL_PAPER_HEIGHT);
     if (width <= 0 || height <= 0)
         return QPageSize(QPageSize::A4);
     return QPageSize(QSizeF(width, height), QPageSize::Millimeter, {}, QPageSize::FuzzyMatch);
 }
+
+// Asked when a wait on the print server runs out: waiting longer is never wanted.
+int stopWaiting(http_t*, void*) { return 0; }
 
 // No password prompt on a terminal in the middle of printing: a server that wants one refuses.
 const char* noPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
@@ -297,17 +295,20 @@ public:
     {
         cupsSetPasswordCB2(noPassword, nullptr);
         ServerAddresses addresses;
+        // Made first and connected after, so that the limit covers setting up encryption too.
+        http_.reset(httpConnect2(cupsServer(), ippPort(), addresses.list(), AF_UNSPEC, cupsEncryption(), 1, 0, nullptr));
+        if (!http_)
+            throw serverUnreachable(cupsReason());
+        // The callback gives up when a wait runs out; without one the print library would go on
+        // waiting, without end, to send to a server that has stopped reading.
+        httpSetTimeout(http_.get(), ServerWaitMs / 1000.0, stopWaiting, nullptr);
         QElapsedTimer clock;
         clock.start();
-        http_ = httpConnect2(cupsServer(), ippPort(), addresses.list(), AF_UNSPEC, cupsEncryption(), 1, ServerWaitMs,
-                             nullptr);
-        if (!http_)
+        if (httpReconnect2(http_.get(), ServerWaitMs, nullptr) != 0)
             throw serverUnreachable(clock.hasExpired(ServerWaitMs) ? systemReason(ETIMEDOUT)
                                                                    : whyNoConnection(addresses.list()));
-        httpSetTimeout(http_, ServerWaitMs / 1000.0, nullptr, nullptr);
         findDefault();
     }
-    ~PrintQueue() { httpClose(http_); }
     PrintQueue(const PrintQueue&) = delete;
     PrintQueue& operator=(const PrintQueue&) = delete;
 
@@ -317,10 +318,15 @@ public:
     // Sends the file; returns the job's number.
     int send(const QString& file, const char* title)
     {
+        if (closedByServer()) {
+            httpClearFields(http_.get());
+            if (httpReconnect2(http_.get(), ServerWaitMs, nullptr) != 0)
+                throw serverUnreachable(systemReason(httpError(http_.get()) ? httpError(http_.get()) : ETIMEDOUT));
+        }
         ipp_t* request = newRequest(IPP_OP_PRINT_JOB);
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title);
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
-        const Answer answer(cupsDoFileRequest(http_, request, resource_.constData(), file.toLocal8Bit().constData()),
+        const Answer answer(cupsDoFileRequest(http_.get(), request, resource_.constData(), file.toLocal8Bit().constData()),
                             ippDelete);
         const int job = ippGetInteger(ippFindAttribute(answer.get(), "job-id", IPP_TAG_INTEGER), 0);
         if (!answer || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE || job <= 0) {
@@ -345,15 +351,20 @@ public:
             const int state = ippGetInteger(ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM), 0);
             if (state == IPP_JSTATE_COMPLETED)
                 return;
-            if (state >= IPP_JSTATE_STOPPED)
-                throw ended(state, answer.get());
-            if (waiting(state, answer.get()))
+            if (state >= IPP_JSTATE_STOPPED) {
+                // A job being cancelled says who cancelled it only once it has stopped.
+                const bool stopping = attributeValues(answer.get(), "job-state-reasons")
+                                          .contains(QStringLiteral("processing-to-stop-point"));
+                if (!stopping || end.hasExpired())
+                    throw ended(state, answer.get());
+            } else if (waiting(state, answer.get())) {
                 throw AppError(
                     QStringLiteral("The bets were sent to the printer \"%1\" as job %2 and are waiting there.\n%3")
                         .arg(name_)
                         .arg(job)
                         .arg(waitReason(answer.get())),
                     AppError::Kind::Warning);
+            }
             if (end.hasExpired())
                 return;
             keepPainting(FollowStepMs);
@@ -380,15 +391,17 @@ private:
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
         ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
                       nullptr, wanted);
-        const Answer printer(cupsDoRequest(http_, request, "/"), ippDelete);
+        const Answer printer(cupsDoRequest(http_.get(), request, "/"), ippDelete);
         const auto noDefault = [] {
             return AppError(QStringLiteral("Cannot print: there is no default printer.\nNone is set up."));
         };
         if (!printer || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
             throwIfNotAnswered();
-            if (chosen.isEmpty())
+            if (!chosen.isEmpty())
+                throw printerError(name_, cupsReason());
+            if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
                 throw noDefault();
-            throw printerError(name_, cupsReason());
+            throw serverRefused(cupsReason());
         }
         name_ = attributeText(printer.get(), "printer-name");
         uri_ = attributeValues(printer.get(), "printer-uri-supported").value(0).toUtf8();
@@ -426,7 +439,7 @@ private:
             QFile file(QString::fromLocal8Bit(path));
             if (!file.open(QIODevice::ReadOnly))
                 continue;
-            while (!file.atEnd()) {
+            while (name.isEmpty() && !file.atEnd()) {
                 const QList<QByteArray> words = file.readLine().simplified().split(' ');
                 if (words.size() >= 2 && words[0].compare("Default", Qt::CaseInsensitive) == 0)
                     name = words[1];
@@ -483,17 +496,38 @@ private:
         return request;
     }
 
-    // One request about the printer, or about one of its jobs; none when it failed.
+    // One request about the printer, or about one of its jobs; none when it failed or the
+    // connection is gone.
     Answer tryAsk(ipp_op_t operation, const char* const* attributes, int count, int job = 0)
     {
+        if (closedByServer())
+            return Answer(nullptr, ippDelete);
         ipp_t* request = newRequest(operation);
         if (job)
             ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
         ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", count, nullptr, attributes);
-        Answer answer(cupsDoRequest(http_, request, "/"), ippDelete);
+        Answer answer(cupsDoRequest(http_.get(), request, "/"), ippDelete);
         if (answer && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
             answer.reset();
         return answer;
+    }
+
+    // Whether the server has closed the connection, or said it would after its last answer. The
+    // print library would connect again on its own then, with a wait of its own far past ours.
+    bool closedByServer() const
+    {
+        const char* connection = httpGetField(http_.get(), HTTP_FIELD_CONNECTION);
+        if (connection && QByteArrayView(connection).compare("close", Qt::CaseInsensitive) == 0)
+            return true;
+        pollfd socket{httpGetFd(http_.get()), POLLIN | POLLRDHUP, 0};
+        if (socket.fd < 0)
+            return true;
+        if (::poll(&socket, 1, 0) <= 0)
+            return false;
+        if (socket.revents & (POLLRDHUP | POLLHUP | POLLERR))
+            return true;
+        char byte;
+        return ::recv(socket.fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
     }
 
     // After a failed call: a server that gave no answer (the connection broke or the wait ran
@@ -501,18 +535,22 @@ private:
     // print server's refusal is left to the caller.
     void throwIfNotAnswered() const
     {
-        const http_status_t status = httpGetStatus(http_);
-        if (const int error = httpError(http_); error || status == HTTP_STATUS_ERROR)
+        const http_status_t status = httpGetStatus(http_.get());
+        if (const int error = httpError(http_.get()); error || status == HTTP_STATUS_ERROR)
             throw serverUnreachable(error ? systemReason(error) : cupsReason());
+        const QString answer = QStringLiteral("%1 %2").arg(int(status)).arg(QString::fromUtf8(httpStatus(status)));
+        if (status == HTTP_STATUS_NOT_FOUND || status == HTTP_STATUS_METHOD_NOT_ALLOWED
+            || status == HTTP_STATUS_NOT_IMPLEMENTED)
+            throw notAPrintServer(answer);
         if (status != HTTP_STATUS_OK && status != HTTP_STATUS_UNAUTHORIZED && status != HTTP_STATUS_FORBIDDEN
             && status != HTTP_STATUS_UPGRADE_REQUIRED)
-            throw notAPrintServer(QStringLiteral("%1 %2").arg(int(status)).arg(QString::fromUtf8(httpStatus(status))));
-        const QByteArray type = httpGetField(http_, HTTP_FIELD_CONTENT_TYPE);
+            throw serverRefused(QStringLiteral("It answered \"%1\".").arg(answer));
+        const QByteArray type = httpGetField(http_.get(), HTTP_FIELD_CONTENT_TYPE);
         if (status == HTTP_STATUS_OK && !type.startsWith("application/ipp"))
             throw notAPrintServer(type.isEmpty() ? QStringLiteral("an empty page") : QString::fromUtf8(type));
     }
 
-    http_t* http_ = nullptr;
+    std::unique_ptr<http_t, decltype(&httpClose)> http_{nullptr, httpClose};
     QString name_;
     QByteArray uri_;
     QByteArray resource_;

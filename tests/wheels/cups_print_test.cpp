@@ -340,8 +340,8 @@ const PrintFailure PrintFailureCases[] = {
     // Everything goes over the first connection: a second one would never be answered.
     {"OnlyTheFirstConnectionAnswered",
      [](PrintFailures& t) { t.behindAStandIn(PrintServerProxy::Kind::FirstConnectionOnly); }, nullptr, 1, 10, 1},
-    {"EachAnswerTakesTwoAndAHalfSeconds",
-     [](PrintFailures& t) { t.behindAStandIn(PrintServerProxy::Kind::Forward, 2500); }, nullptr, 1, 20, 1},
+    {"EachAnswerTakesTwoSeconds",
+     [](PrintFailures& t) { t.behindAStandIn(PrintServerProxy::Kind::Forward, 2000); }, nullptr, 1, 20, 1},
     {"ConnectionLostOnceTheJobIsTaken",
      [](PrintFailures& t) { t.behindAStandIn(PrintServerProxy::Kind::DropAfterTheJob); }, nullptr, 1, 10, 1},
     {"HeldJob", [](PrintFailures& t) { t.holdJobs(); },

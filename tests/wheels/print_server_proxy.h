@@ -18,7 +18,7 @@
 // thread of the test. It counts the connections it takes, and can be a poor server: one that
 // holds each answer for a while, one that answers only the first connection and leaves the
 // others waiting, one whose connection drops right after the answer that gives a new job and
-// that then takes no connection at all, or a web server with no such page for any request.
+// that then answers no connection, or a web server with no such page for any request.
 class PrintServerProxy {
 public:
     enum class Kind { Forward, FirstConnectionOnly, DropAfterTheJob, NoSuchPage };
@@ -86,7 +86,7 @@ private:
         if (client < 0)
             return;
         Link link{client};
-        const bool answered = kind_ != Kind::FirstConnectionOnly || connections_ == 0;
+        const bool answered = (kind_ != Kind::FirstConnectionOnly || connections_ == 0) && !gone_;
         ++connections_;
         if (kind_ != Kind::NoSuchPage && answered) {
             const sockaddr_un address = addressOf(server_);
@@ -124,8 +124,7 @@ private:
         if (!sendAll(link.client, buffer, std::size_t(n)))
             return false;
         if (kind_ == Kind::DropAfterTheJob && QByteArray::fromRawData(buffer, int(n)).contains("job-uri")) {
-            ::close(listener_); // the server is gone: no connection is taken any more
-            listener_ = -1;
+            gone_ = true; // the server is going down: a new connection is taken but never answered
             return false;
         }
         return true;
@@ -175,6 +174,7 @@ private:
     int listener_ = -1;
     int wake_[2] = {-1, -1};
     std::atomic<int> connections_ = 0;
+    bool gone_ = false;
     std::list<Link> links_;
     std::thread thread_;
 };
