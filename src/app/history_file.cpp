@@ -135,14 +135,12 @@ bool EnsureHistoryFolder(QWidget* parent)
             // An existing folder or history (marker lost) is used as it stands, never overwritten.
             // The marker comes last: a creation that fails leaves none, and the next start asks again.
             createFolder();
-            Written written;
-            if (!historyPresent())
-                written = writeBlankForm();
-            if (const Written marker = writeMarker(); written.unconfirmed.isEmpty())
-                written = marker;
-            if (!written.unconfirmed.isEmpty())
+            const Written history = historyPresent() ? Written{} : writeBlankForm();
+            const Written marker = writeMarker();
+            const Written& first = history.unconfirmed.isEmpty() ? marker : history; // the first not confirmed
+            if (!first.unconfirmed.isEmpty())
                 MessageBox::show(unconfirmedText(QStringLiteral("Your history folder %1 was created").arg(nativeFolder()),
-                                                 written),
+                                                 first),
                                  MsgButtons::Ok, MsgIcon::Exclamation, {}, parent);
         } catch (const AppError& e) {
             MessageBox::show(e.text(), MsgButtons::Ok, MsgIcon::Critical, {}, parent);

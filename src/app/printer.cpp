@@ -304,7 +304,7 @@ public:
         httpSetTimeout(http_.get(), ServerWaitMs / 1000.0, stopWaiting, nullptr);
         QElapsedTimer clock;
         clock.start();
-        if (httpReconnect2(http_.get(), ServerWaitMs, nullptr) != 0)
+        if (!connect())
             throw serverUnreachable(clock.hasExpired(ServerWaitMs) ? systemReason(ETIMEDOUT)
                                                                    : whyNoConnection(addresses.list()));
         findDefault();
@@ -318,11 +318,8 @@ public:
     // Sends the file; returns the job's number.
     int send(const QString& file, const char* title)
     {
-        if (closedByServer()) {
-            httpClearFields(http_.get());
-            if (httpReconnect2(http_.get(), ServerWaitMs, nullptr) != 0)
-                throw serverUnreachable(systemReason(httpError(http_.get()) ? httpError(http_.get()) : ETIMEDOUT));
-        }
+        if (closedByServer() && !connect())
+            throw serverUnreachable(systemReason(httpError(http_.get()) ? httpError(http_.get()) : ETIMEDOUT));
         ipp_t* request = newRequest(IPP_OP_PRINT_JOB);
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title);
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
@@ -510,6 +507,13 @@ private:
         if (answer && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
             answer.reset();
         return answer;
+    }
+
+    // Connects, or connects again, within the limit; false when the server takes no connection.
+    bool connect()
+    {
+        httpClearFields(http_.get()); // no "Connection: close" of an old answer left to act on
+        return httpReconnect2(http_.get(), ServerWaitMs, nullptr) == 0;
     }
 
     // Whether the server has closed the connection, or said it would after its last answer. The

@@ -463,7 +463,8 @@ TEST_F(EntryWindow, AChangeTheDiskCannotConfirmIsShownAsMadeAndToldOnce)
         EXPECT_EQ(historyBytes(), a.file) << a.what;
         EXPECT_EQ(board(w), a.board) << a.what;
         EXPECT_EQ(mainStripTop(), a.mainTop) << a.what;
-        const QList<ShownMessage> boxes = MessageBox::shown().mid(QLatin1String(a.what) == QLatin1String("save") ? 0 : 1);
+        QList<ShownMessage> boxes = MessageBox::shown(); // past the question a delete asks first
+        boxes.removeIf([](const ShownMessage& m) { return m.buttons == MsgButtons::YesNo; });
         ASSERT_EQ(boxes.size(), 1) << a.what << ": " << shownTexts().join('\n').toStdString();
         EXPECT_EQ(boxes[0].text, a.box + QStringLiteral(", but the disk reported an error while confirming it: "
                                                         "Input/output error"))
