@@ -45,7 +45,8 @@ QString quotedLine(QByteArrayView line)
                .arg(expected, line.isEmpty() ? QStringLiteral("is blank") : QStringLiteral("reads: %1").arg(quotedLine(line))));
 }
 
-const QString FirstLineLayout = QStringLiteral("should be a double quote (\") followed by the three digits of the oldest draw");
+const QString FirstLineLayout =
+    QStringLiteral("should hold only a double quote (\") and the three digits of the oldest draw");
 
 // A file saved as Unicode text begins with a byte-order mark, and no reader reads such a file.
 void refuseByteOrderMark(QByteArrayView file)
@@ -77,7 +78,9 @@ std::vector<QByteArrayView> HistoryDrawLines(const QByteArray& fileBytes)
             if (line.isEmpty() || line == "\"\"") {
                 empty = true;
                 at = At::End;
-            } else if (line[0] == '"' && beginsWithThreeDigits(line.sliced(1))) {
+            } else if (line.size() == 4 && line[0] == '"' && beginsWithThreeDigits(line.sliced(1))) {
+                // Nothing may follow: some readers take the oldest draw from the line's last
+                // three characters, the others from the three after the quote.
                 draws.push_back(line.sliced(1));
                 at = At::Draws;
             } else {

@@ -6,7 +6,8 @@
 // The changes of the history file that keep what it holds. They accept only a file in the
 // layout the program writes, where every reader sees every draw:
 // - an empty history: a blank line or the line "" alone;
-// - draws: line 1 is a double quote and the oldest draw, every later line up to the closing
+// - draws: line 1 is a double quote and the oldest draw's three digits, nothing more (readers
+//   take that draw from different ends of the line), every later line up to the closing
 //   line holds a draw (it begins with three digits, which every reader takes as its balls, and
 //   is kept as it stands), then a line holding only a double quote;
 // and either may be followed by blank lines, which are dropped. Lines are read with their

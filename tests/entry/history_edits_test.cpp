@@ -25,7 +25,7 @@ QString outcome(const std::function<HistoryChange()>& edit)
 TEST(HistoryEdits, KeepEveryDrawOrRefuseNamingTheLine)
 {
     const QByteArray drawOrEnd = "should begin with the three digits of a draw or hold only the closing double quote (\")";
-    const QByteArray firstLine = "should be a double quote (\") followed by the three digits of the oldest draw";
+    const QByteArray firstLine = "should hold only a double quote (\") and the three digits of the oldest draw";
     const QByteArray plainText = "; it should be saved as plain text";
     const struct {
         const char* what;
@@ -40,12 +40,18 @@ TEST(HistoryEdits, KeepEveryDrawOrRefuseNamingTheLine)
         {"blank lines after the end", "\"123\r\n456\r\n\"\r\n\r\n  \r\n", "\"123\r\n456\r\n789\r\n\"\r\n",
          "\"123\r\n\"\r\n"},
         {"LF-only, blanks around lines", "\"123 \n 456 \n\"\n", "\"123\r\n456\r\n789\r\n\"\r\n", "\"123\r\n\"\r\n"},
-        {"a hand-edited draw kept as it stands", "\"1234\r\n567 x\r\n456\r\n\"\r\n",
-         "\"1234\r\n567 x\r\n456\r\n789\r\n\"\r\n", "\"1234\r\n567 x\r\n\"\r\n"},
+        {"a hand-edited draw kept as it stands", "\"123\r\n567 x\r\n456\r\n\"\r\n",
+         "\"123\r\n567 x\r\n456\r\n789\r\n\"\r\n", "\"123\r\n567 x\r\n\"\r\n"},
+        {"blanks after the oldest draw", "\"123   \r\n456\r\n\"\r\n", "\"123\r\n456\r\n789\r\n\"\r\n",
+         "\"123\r\n\"\r\n"},
         // Lines whose first three characters are not all digits: a reader would fail on them.
         {"a short draw", "\"123\r\n12\r\n\"\r\n", "refused: line 2 " + drawOrEnd + ", but it reads: 12", {}},
         {"a letter in a draw", "\"123\r\n12a\r\n\"\r\n", "refused: line 2 " + drawOrEnd + ", but it reads: 12a", {}},
         {"commas in a draw", "\"123\r\n4,5,6\r\n\"\r\n", "refused: line 2 " + drawOrEnd + ", but it reads: 4,5,6", {}},
+        // Line 1 is read from both ends: from the quote by most windows, from its end by others.
+        {"four digits in the oldest draw", "\"1234\r\n456\r\n\"\r\n",
+         "refused: line 1 " + firstLine + ", but it reads: \"1234", {}},
+        {"a word after the oldest draw", "\"123 x\r\n\"\r\n", "refused: line 1 " + firstLine + ", but it reads: \"123 x", {}},
         {"a short oldest draw", "\"12\r\n456\r\n\"\r\n", "refused: line 1 " + firstLine + ", but it reads: \"12", {}},
         {"a tab and a byte of another code page", "\"123\r\n4\t5\xE9\r\n\"\r\n",
          "refused: line 2 " + drawOrEnd + ", but it reads: 4<09>5<E9>", {}},
@@ -55,8 +61,7 @@ TEST(HistoryEdits, KeepEveryDrawOrRefuseNamingTheLine)
          "refused: it is UTF-16 text (it begins with a UTF-16 byte-order mark)" + plainText, {}},
         {"no closing quote", "\"123\r\n456\r\n",
          "refused: it should end with a line holding only a double quote (\"), but its last line is line 2, 456", {}},
-        {"one line", "\"123\"\r\n",
-         "refused: it should end with a line holding only a double quote (\"), but its last line is line 1, \"123\"", {}},
+        {"one line", "\"123\"\r\n", "refused: line 1 " + firstLine + ", but it reads: \"123\"", {}},
         {"\"\" as the last line", "\"123\r\n456\r\n\"\"\r\n", "refused: line 3 " + drawOrEnd + ", but it reads: \"\"", {}},
         {"blank first line", "\r\n\"123\r\n456\r\n\"\r\n", "refused: line 1 " + firstLine + ", but it is blank", {}},
         {"\"\" first line", "\"\"\r\n123\r\n\"\r\n", "refused: line 1 " + firstLine + ", but it reads: \"\"", {}},
