@@ -62,10 +62,11 @@ AppError serverUnreachable(const QString& reason)
         QStringLiteral("Cannot print: the print server \"%1\" cannot be reached.\n%2").arg(serverAddress(), reason));
 }
 
-AppError notAPrintServer(const QString& answer)
+// `answer`: the status line's code and words; `page`: what came with it, where that tells.
+AppError notAPrintServer(const QString& answer, const QString& page = {})
 {
-    return AppError(
-        QStringLiteral("Cannot print: \"%1\" is not a print server.\nIt answered \"%2\".").arg(serverAddress(), answer));
+    return AppError(QStringLiteral("Cannot print: \"%1\" is not a print server.\nIt answered \"%2\"%3.")
+                        .arg(serverAddress(), answer, page));
 }
 
 AppError serverRefused(const QString& reason)
@@ -315,21 +316,22 @@ public:
     const QString& name() const { return name_; }
     const QPageSize& paper() const { return paper_; }
 
-    // Sends the file; returns the job's number.
+    // Sends the file; returns the job's number. Once the whole document has gone, the job may be
+    // in the queue: a missing answer is then told as a job sent but not confirmed.
     int send(const QString& file, const char* title)
     {
         if (closedByServer() && !connect())
             throw serverUnreachable(systemReason(httpError(http_.get()) ? httpError(http_.get()) : ETIMEDOUT));
+        QFile document(file);
+        if (!document.open(QIODevice::ReadOnly))
+            throw printerError(name_, document.errorString());
         ipp_t* request = newRequest(IPP_OP_PRINT_JOB);
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title);
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
-        const Answer answer(cupsDoFileRequest(http_.get(), request, resource_.constData(), file.toLocal8Bit().constData()),
-                            ippDelete);
-        const int job = ippGetInteger(ippFindAttribute(answer.get(), "job-id", IPP_TAG_INTEGER), 0);
-        if (!answer || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE || job <= 0) {
-            throwIfNotAnswered();
-            throw printerError(name_, cupsReason());
-        }
+        const Reply reply = exchange(request, resource_.constData(), &document);
+        const int job = ippGetInteger(ippFindAttribute(reply.answer.get(), "job-id", IPP_TAG_INTEGER), 0);
+        if (!reply.taken() || job <= 0)
+            throw printerError(name_, reply.reason);
         return job;
     }
 
@@ -388,20 +390,20 @@ private:
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
         ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
                       nullptr, wanted);
-        const Answer printer(cupsDoRequest(http_.get(), request, "/"), ippDelete);
+        const Reply reply = exchange(request, "/");
         const auto noDefault = [] {
             return AppError(QStringLiteral("Cannot print: there is no default printer.\nNone is set up."));
         };
-        if (!printer || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-            throwIfNotAnswered();
+        if (!reply.taken()) {
             if (!chosen.isEmpty())
-                throw printerError(name_, cupsReason());
-            if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+                throw printerError(name_, reply.reason);
+            if (reply.status == IPP_STATUS_ERROR_NOT_FOUND)
                 throw noDefault();
-            throw serverRefused(cupsReason());
+            throw serverRefused(reply.reason);
         }
-        name_ = attributeText(printer.get(), "printer-name");
-        uri_ = attributeValues(printer.get(), "printer-uri-supported").value(0).toUtf8();
+        ipp_t* const printer = reply.answer.get();
+        name_ = attributeText(printer, "printer-name");
+        uri_ = attributeValues(printer, "printer-uri-supported").value(0).toUtf8();
         if (name_.isEmpty() || uri_.isEmpty())
             throw noDefault();
         char scheme[32], user[256], host[256], resource[1024];
@@ -409,13 +411,13 @@ private:
         httpSeparateURI(HTTP_URI_CODING_ALL, uri_.constData(), scheme, sizeof scheme, user, sizeof user, host,
                         sizeof host, &port, resource, sizeof resource);
         resource_ = resource;
-        paper_ = printerPaper(printer.get()).value_or(localePaper());
+        paper_ = printerPaper(printer).value_or(localePaper());
 
-        if (ippGetInteger(ippFindAttribute(printer.get(), "printer-state", IPP_TAG_ENUM), 0) != IPP_PSTATE_STOPPED)
+        if (ippGetInteger(ippFindAttribute(printer, "printer-state", IPP_TAG_ENUM), 0) != IPP_PSTATE_STOPPED)
             return;
-        QString reason = attributeText(printer.get(), "printer-state-message");
+        QString reason = attributeText(printer, "printer-state-message");
         if (reason.isEmpty())
-            reason = plainReasons(printer.get(), "printer-state-reasons");
+            reason = plainReasons(printer, "printer-state-reasons");
         throw printerError(name_, QStringLiteral("The printer is stopped%1\nNothing was sent. Print again once the "
                                                  "printer is started.")
                                       .arg(reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + reason));
@@ -503,10 +505,119 @@ private:
         if (job)
             ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
         ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", count, nullptr, attributes);
-        Answer answer(cupsDoRequest(http_.get(), request, "/"), ippDelete);
-        if (answer && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-            answer.reset();
-        return answer;
+        try {
+            Reply reply = exchange(request, "/");
+            return reply.taken() ? std::move(reply.answer) : Answer(nullptr, ippDelete);
+        } catch (const AppError&) {
+            return Answer(nullptr, ippDelete);
+        }
+    }
+
+    // The print server's answer to a request, taken or refused.
+    struct Reply {
+        Answer answer{nullptr, ippDelete}; // none when the refusal came before an answer in IPP
+        ipp_status_t status = IPP_STATUS_ERROR_INTERNAL;
+        QString reason; // the server's words
+        bool taken() const { return answer && status <= IPP_STATUS_OK_EVENTS_COMPLETE; }
+    };
+
+    // Sends a request once, with the document if there is one, and reads the answer. The print
+    // library's request calls are not used: they send again on every answer below 400 but 200,
+    // without end, so a web server that redirects would hold the program for good. A server
+    // that gives no answer, or an answer that is not a print server's, throws; a refusal is
+    // the caller's to tell.
+    Reply exchange(ipp_t* request, const char* resource, QFile* document = nullptr)
+    {
+        const std::unique_ptr<ipp_t, decltype(&ippDelete)> owned(request, ippDelete);
+        http_t* const http = http_.get();
+        const qint64 size = document ? document->size() : 0;
+        http_status_t status = cupsSendRequest(http, request, resource, ippLength(request) + std::size_t(size));
+        bool documentSent = false;
+        if (document && status == HTTP_STATUS_CONTINUE) {
+            documentSent = writeDocument(*document);
+            if (!documentSent)
+                status = HTTP_STATUS_ERROR;
+        }
+        if (status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_OK)
+            status = awaitAnswer();
+        if (status == HTTP_STATUS_ERROR || status == HTTP_STATUS_CONTINUE)
+            throw noAnswer(documentSent);
+        if (status != HTTP_STATUS_OK)
+            return refusal(status);
+        const QByteArray type = httpGetField(http, HTTP_FIELD_CONTENT_TYPE);
+        if (!type.startsWith("application/ipp"))
+            throw notAPrintServer(QStringLiteral("200 OK"),
+                                  type.isEmpty() ? QStringLiteral(" with a page of no stated type")
+                                                 : QStringLiteral(" with a page of type \"%1\"").arg(QString::fromUtf8(type)));
+        Reply reply;
+        reply.answer.reset(ippNew());
+        for (ipp_state_t state = IPP_STATE_IDLE; state != IPP_STATE_DATA;)
+            if ((state = ippRead(http, reply.answer.get())) == IPP_STATE_ERROR)
+                throw noAnswer(documentSent);
+        reply.status = ippGetStatusCode(reply.answer.get());
+        const char* message =
+            ippGetString(ippFindAttribute(reply.answer.get(), "status-message", IPP_TAG_TEXT), 0, nullptr);
+        reply.reason = QString::fromUtf8(message ? message : ippErrorString(reply.status));
+        return reply;
+    }
+
+    // The document after its request; false when the connection failed before all of it went.
+    bool writeDocument(QFile& document)
+    {
+        std::vector<char> buffer(32768);
+        for (qint64 left = document.size(); left > 0;) {
+            const qint64 read = document.read(buffer.data(), qint64(buffer.size()));
+            if (read <= 0)
+                throw printerError(name_, document.errorString());
+            if (httpWrite2(http_.get(), buffer.data(), std::size_t(read)) < 0)
+                return false;
+            left -= read;
+        }
+        return httpFlushWrite(http_.get()) >= 0;
+    }
+
+    // The status of the answer to the request just sent, once its head has come: CONTINUE when
+    // none came in time, ERROR when the connection failed. A "100 Continue" is passed over.
+    http_status_t awaitAnswer()
+    {
+        http_t* const http = http_.get();
+        const QDeadlineTimer limit(ServerWaitMs);
+        http_status_t status;
+        do
+            status = httpUpdate(http);
+        while (status == HTTP_STATUS_CONTINUE && httpGetState(http) != HTTP_STATE_WAITING && !limit.hasExpired());
+        return status;
+    }
+
+    // No answer came. Once the whole document has gone, the job may be in the queue all the
+    // same: telling it as failed would have the user print the bets twice.
+    AppError noAnswer(bool documentSent) const
+    {
+        const QString reason = systemReason(httpError(http_.get()) ? httpError(http_.get()) : ETIMEDOUT);
+        if (!documentSent)
+            return serverUnreachable(reason);
+        return AppError(QStringLiteral("The bets were sent to the printer \"%1\", but the print server did not confirm "
+                                       "the job.\nLook at the printer's queue before printing again, or the bets may "
+                                       "print twice.\n%2")
+                            .arg(name_, reason),
+                        AppError::Kind::Warning);
+    }
+
+    // An answer other than a print server's "200 OK": a print server that wants a password or
+    // encryption refuses the request; a server that refuses it in other words is told as such;
+    // a web server's redirect, page or missing page means it is no print server.
+    static Reply refusal(http_status_t status)
+    {
+        if (status == HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED) // no password is ever given
+            status = HTTP_STATUS_UNAUTHORIZED;
+        const QString words = QString::fromUtf8(httpStatus(status));
+        if (status == HTTP_STATUS_UNAUTHORIZED || status == HTTP_STATUS_FORBIDDEN || status == HTTP_STATUS_UPGRADE_REQUIRED)
+            return Reply{Answer(nullptr, ippDelete), IPP_STATUS_ERROR_FORBIDDEN, words};
+        const QString answer = QStringLiteral("%1 %2").arg(int(status)).arg(words);
+        if (status >= HTTP_STATUS_BAD_REQUEST && status != HTTP_STATUS_NOT_FOUND
+            && status != HTTP_STATUS_METHOD_NOT_ALLOWED && status != HTTP_STATUS_NOT_IMPLEMENTED)
+            throw serverRefused(QStringLiteral("It answered \"%1\".").arg(answer));
+        throw notAPrintServer(answer);
     }
 
     // Connects, or connects again, within the limit; false when the server takes no connection.
@@ -532,26 +643,6 @@ private:
             return true;
         char byte;
         return ::recv(socket.fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
-    }
-
-    // After a failed call: a server that gave no answer (the connection broke or the wait ran
-    // out) cannot be reached; one whose answer is not a print server's is no print server. A
-    // print server's refusal is left to the caller.
-    void throwIfNotAnswered() const
-    {
-        const http_status_t status = httpGetStatus(http_.get());
-        if (const int error = httpError(http_.get()); error || status == HTTP_STATUS_ERROR)
-            throw serverUnreachable(error ? systemReason(error) : cupsReason());
-        const QString answer = QStringLiteral("%1 %2").arg(int(status)).arg(QString::fromUtf8(httpStatus(status)));
-        if (status == HTTP_STATUS_NOT_FOUND || status == HTTP_STATUS_METHOD_NOT_ALLOWED
-            || status == HTTP_STATUS_NOT_IMPLEMENTED)
-            throw notAPrintServer(answer);
-        if (status != HTTP_STATUS_OK && status != HTTP_STATUS_UNAUTHORIZED && status != HTTP_STATUS_FORBIDDEN
-            && status != HTTP_STATUS_UPGRADE_REQUIRED)
-            throw serverRefused(QStringLiteral("It answered \"%1\".").arg(answer));
-        const QByteArray type = httpGetField(http_.get(), HTTP_FIELD_CONTENT_TYPE);
-        if (status == HTTP_STATUS_OK && !type.startsWith("application/ipp"))
-            throw notAPrintServer(type.isEmpty() ? QStringLiteral("an empty page") : QString::fromUtf8(type));
     }
 
     std::unique_ptr<http_t, decltype(&httpClose)> http_{nullptr, httpClose};

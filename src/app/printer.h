@@ -15,9 +15,10 @@ class PrintQueue;
 // print server that cannot be reached, does not answer or is no print server, no default
 // printer, a stopped printer, a printer that refuses the job, a driver that fails at once)
 // throws the program's error naming the server or the printer and the reason; so does a job the
-// printer keeps waiting (a stopped printer, a held job). A document abandoned before it is sent
-// is never sent. The document is laid out as PDF without the print server; every call to the
-// server goes over one connection, each wait is bounded and shows the hourglass.
+// printer keeps waiting (a stopped printer, a held job), and one whose document went in full but
+// whose answer never came, as sent but not confirmed. A document abandoned before it is sent is
+// never sent. The document is laid out as PDF without the print server; every request to the
+// server is sent once over one connection, each wait is bounded and shows the hourglass.
 class Printer {
 public:
     Printer();

@@ -360,6 +360,21 @@ const PrintFailure PrintFailureCases[] = {
      "Cannot print on the printer \"Bets\".\nThe job was cancelled by a user.", 1},
     {"WebServerWithNoSuchPage", [](PrintFailures& t) { t.standIn(PrintServerProxy::Kind::NoSuchPage); },
      "Cannot print: \"%1/stand-in.sock\" is not a print server.\nIt answered \"404 Not Found\".", 0, 10, 1},
+    // Each request is sent once: a redirect is not followed, nor the request sent again.
+    {"WebServerThatRedirects", [](PrintFailures& t) { t.standIn(PrintServerProxy::Kind::Redirect); },
+     "Cannot print: \"%1/stand-in.sock\" is not a print server.\nIt answered \"302 Found\".", 0, 5, 1},
+    {"WebServerWithAPage", [](PrintFailures& t) { t.standIn(PrintServerProxy::Kind::WebPage); },
+     "Cannot print: \"%1/stand-in.sock\" is not a print server.\nIt answered \"200 OK\" with a page of type "
+     "\"text/html\".",
+     0, 5, 1},
+    // Once the whole document has gone the job may be queued, and here it is.
+    {"JobAnswerHeldPastTheLimit",
+     [](PrintFailures& t) { t.behindAStandIn(PrintServerProxy::Kind::HoldTheJobAnswer, 4000); },
+     "The bets were sent to the printer \"Bets\", but the print server did not confirm the job.\n"
+     "Look at the printer's queue before printing again, or the bets may print twice.\nConnection timed out",
+     1, 5, 1},
+    {"ConnectionBrokenAsTheJobIsSent", [](PrintFailures& t) { t.behindAStandIn(PrintServerProxy::Kind::BreakAtTheJob); },
+     "Cannot print: the print server \"%1/stand-in.sock\" cannot be reached.\nBroken pipe", 0, 5, 1},
 };
 
 } // namespace

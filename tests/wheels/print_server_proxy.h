@@ -16,12 +16,23 @@
 
 // A stand-in for a print server on a socket of its own, in front of a real one, served by a
 // thread of the test. It counts the connections it takes, and can be a poor server: one that
-// holds each answer for a while, one that answers only the first connection and leaves the
-// others waiting, one whose connection drops right after the answer that gives a new job and
-// that then answers no connection, or a web server with no such page for any request.
+// holds each answer for a while, one that holds only its answer to a new job, one that answers
+// only the first connection and leaves the others waiting, one whose connection drops right
+// after the answer that gives a new job and that then answers no connection, one whose
+// connection breaks as a job's request begins; or a web server that answers every request with
+// no such page, with a redirect, or with a page of its own.
 class PrintServerProxy {
 public:
-    enum class Kind { Forward, FirstConnectionOnly, DropAfterTheJob, NoSuchPage };
+    enum class Kind {
+        Forward,
+        HoldTheJobAnswer,
+        FirstConnectionOnly,
+        DropAfterTheJob,
+        BreakAtTheJob,
+        NoSuchPage,
+        Redirect,
+        WebPage
+    };
 
     PrintServerProxy(const QString& path, const QString& server, Kind kind, int answerDelayMs = 0)
         : server_(server.toLocal8Bit()), kind_(kind), answerDelayMs_(answerDelayMs)
@@ -57,8 +68,42 @@ private:
         int client;
         int server = -1;      // none: the connection is held, or answered here
         bool asked = false;   // the client spoke since the server last did
-        QByteArray request;   // what a web server has read of the request
+        bool printing = false; // the client has begun a job's request
+        QByteArray request;   // what a web server has read of the requests and not yet answered
+        qsizetype bodyLeft = 0; // what a web server is still to pass over of a request's body
     };
+
+    bool webServer() const { return kind_ == Kind::NoSuchPage || kind_ == Kind::Redirect || kind_ == Kind::WebPage; }
+
+    // A web server answers each request once its head has come, and passes over its body.
+    bool answerAsAWebServer(Link& link)
+    {
+        static const QByteArray noSuchPage = "HTTP/1.1 404 Not Found\r\nContent-Type: text/html\r\nContent-Length: 0\r\n"
+                                             "Connection: close\r\n\r\n";
+        static const QByteArray redirect = "HTTP/1.1 302 Found\r\nLocation: https://localhost/login\r\n"
+                                           "Content-Length: 0\r\n\r\n";
+        static const QByteArray welcome = "<html><p>Welcome</p></html>";
+        static const QByteArray page = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: "
+                                       + QByteArray::number(welcome.size()) + "\r\n\r\n" + welcome;
+        for (;;) {
+            const qsizetype skipped = std::min(link.bodyLeft, link.request.size());
+            link.request.remove(0, skipped);
+            link.bodyLeft -= skipped;
+            const qsizetype head = link.request.indexOf("\r\n\r\n");
+            if (link.bodyLeft > 0 || head < 0)
+                return true;
+            // Past a few answers it falls silent, so that a client which sends again without end
+            // fails on the wait rather than holding the test.
+            if (++webAnswers_ > 10)
+                return true;
+            const QByteArray& answer = kind_ == Kind::NoSuchPage ? noSuchPage : kind_ == Kind::Redirect ? redirect : page;
+            if (!sendAll(link.client, answer.constData(), std::size_t(answer.size())) || kind_ == Kind::NoSuchPage)
+                return false;
+            const qsizetype field = link.request.first(head).toLower().indexOf("content-length:");
+            link.bodyLeft = field < 0 ? 0 : link.request.mid(field + 15, head - field - 15).split('\r').value(0).trimmed().toLongLong();
+            link.request.remove(0, head + 4);
+        }
+    }
 
     static sockaddr_un addressOf(const QByteArray& path)
     {
@@ -88,7 +133,7 @@ private:
         Link link{client};
         const bool answered = (kind_ != Kind::FirstConnectionOnly || connections_ == 0) && !gone_;
         ++connections_;
-        if (kind_ != Kind::NoSuchPage && answered) {
+        if (!webServer() && answered) {
             const sockaddr_un address = addressOf(server_);
             link.server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             ::connect(link.server, reinterpret_cast<const sockaddr*>(&address), sizeof address);
@@ -103,22 +148,24 @@ private:
         const ssize_t n = ::recv(fromClient ? link.client : link.server, buffer, sizeof buffer, 0);
         if (n <= 0)
             return false;
-        if (kind_ == Kind::NoSuchPage) {
-            link.request.append(buffer, n);
-            if (!link.request.contains("\r\n\r\n"))
-                return true;
-            static const char answer[] = "HTTP/1.1 404 Not Found\r\nContent-Type: text/html\r\nContent-Length: 0\r\n"
-                                         "Connection: close\r\n\r\n";
-            sendAll(link.client, answer, sizeof answer - 1);
-            return false;
+        const QByteArrayView said(buffer, n);
+        if (webServer()) {
+            link.request.append(said);
+            return answerAsAWebServer(link);
         }
         if (link.server < 0)
             return true; // held: heard, never answered
         if (fromClient) {
             link.asked = true;
+            if (said.contains("POST /printers/")) { // the request of a new job
+                link.printing = true;
+                if (kind_ == Kind::BreakAtTheJob)
+                    return false;
+            }
             return sendAll(link.server, buffer, std::size_t(n));
         }
-        if (link.asked && answerDelayMs_ > 0)
+        const bool held = kind_ == Kind::HoldTheJobAnswer ? link.printing && said.contains("application/ipp") : true;
+        if (link.asked && held && answerDelayMs_ > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(answerDelayMs_));
         link.asked = false;
         if (!sendAll(link.client, buffer, std::size_t(n)))
@@ -175,6 +222,7 @@ private:
     int wake_[2] = {-1, -1};
     std::atomic<int> connections_ = 0;
     bool gone_ = false;
+    int webAnswers_ = 0;
     std::list<Link> links_;
     std::thread thread_;
 };
