@@ -44,6 +44,12 @@ constexpr int Resolution = 1200;   // dots per inch of the layout
 QString cupsReason() { return QString::fromLocal8Bit(cupsLastErrorString()); }
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// Why a connection failed; one the other end closed is said in plain words.
+QString connectionReason(int error)
+{
+    return error == EPIPE ? QStringLiteral("The print server closed the connection.") : systemReason(error);
+}
+
 AppError printerError(const QString& printer, const QString& reason)
 {
     return AppError(QStringLiteral("Cannot print on the printer \"%1\".\n%2").arg(printer, reason));
@@ -523,47 +529,60 @@ private:
 
     // Sends a request once, with the document if there is one, and reads the answer. The print
     // library's request calls are not used: they send again on every answer below 400 but 200,
-    // without end, so a web server that redirects would hold the program for good. A server
-    // that gives no answer, or an answer that is not a print server's, throws; a refusal is
-    // the caller's to tell.
+    // without end, so a web server that redirects would hold the program for good. Only the
+    // library's own steps send it again, once each: logging in as the user when the server asks
+    // who it is (never with a password) and switching to encryption when the server wants it. A
+    // server that gives no answer, or an answer that is not a print server's, throws; a refusal
+    // is the caller's to tell.
     Reply exchange(ipp_t* request, const char* resource, QFile* document = nullptr)
     {
         const std::unique_ptr<ipp_t, decltype(&ippDelete)> owned(request, ippDelete);
         http_t* const http = http_.get();
+        bool loggedIn = false, encrypted = false;
+        for (;;) {
+            bool documentSent = false;
+            http_status_t status = sendRequest(request, resource, document, documentSent);
+            if (status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_OK)
+                status = awaitAnswer();
+            if (status == HTTP_STATUS_ERROR || status == HTTP_STATUS_CONTINUE
+                || (status == HTTP_STATUS_SERVICE_UNAVAILABLE && httpGetFd(http) < 0)) // the library could not reconnect
+                throw noAnswer(documentSent, connectionReason(httpError(http) ? httpError(http) : ETIMEDOUT));
+            if (status == HTTP_STATUS_UNAUTHORIZED && !loggedIn) {
+                loggedIn = true;
+                if (cupsDoAuthentication(http, "POST", resource) == 0 && connect())
+                    continue;
+            }
+            if (status == HTTP_STATUS_UPGRADE_REQUIRED && !encrypted) {
+                encrypted = true;
+                if (connect() && httpEncryption(http, HTTP_ENCRYPTION_REQUIRED) == 0)
+                    continue;
+            }
+            if (status != HTTP_STATUS_OK)
+                return refusal(status);
+            return readAnswer(documentSent);
+        }
+    }
+
+    // The request and the document after it; the status so far. The document went in full only
+    // when every byte of both reached the connection.
+    http_status_t sendRequest(ipp_t* request, const char* resource, QFile* document, bool& documentSent)
+    {
+        http_t* const http = http_.get();
         const qint64 size = document ? document->size() : 0;
         http_status_t status = cupsSendRequest(http, request, resource, ippLength(request) + std::size_t(size));
-        bool documentSent = false;
-        if (document && status == HTTP_STATUS_CONTINUE) {
-            documentSent = writeDocument(*document);
-            if (!documentSent)
-                status = HTTP_STATUS_ERROR;
-        }
-        if (status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_OK)
-            status = awaitAnswer();
-        if (status == HTTP_STATUS_ERROR || status == HTTP_STATUS_CONTINUE)
-            throw noAnswer(documentSent);
-        if (status != HTTP_STATUS_OK)
-            return refusal(status);
-        const QByteArray type = httpGetField(http, HTTP_FIELD_CONTENT_TYPE);
-        if (!type.startsWith("application/ipp"))
-            throw notAPrintServer(QStringLiteral("200 OK"),
-                                  type.isEmpty() ? QStringLiteral(" with a page of no stated type")
-                                                 : QStringLiteral(" with a page of type \"%1\"").arg(QString::fromUtf8(type)));
-        Reply reply;
-        reply.answer.reset(ippNew());
-        for (ipp_state_t state = IPP_STATE_IDLE; state != IPP_STATE_DATA;)
-            if ((state = ippRead(http, reply.answer.get())) == IPP_STATE_ERROR)
-                throw noAnswer(documentSent);
-        reply.status = ippGetStatusCode(reply.answer.get());
-        const char* message =
-            ippGetString(ippFindAttribute(reply.answer.get(), "status-message", IPP_TAG_TEXT), 0, nullptr);
-        reply.reason = QString::fromUtf8(message ? message : ippErrorString(reply.status));
-        return reply;
+        if (status == HTTP_STATUS_CONTINUE && httpError(http))
+            return HTTP_STATUS_ERROR; // the request's head was dropped on the way
+        if (!document || status != HTTP_STATUS_CONTINUE)
+            return status;
+        documentSent = writeDocument(*document);
+        return documentSent ? status : HTTP_STATUS_ERROR;
     }
 
     // The document after its request; false when the connection failed before all of it went.
     bool writeDocument(QFile& document)
     {
+        if (!document.seek(0))
+            throw printerError(name_, document.errorString());
         std::vector<char> buffer(32768);
         for (qint64 left = document.size(); left > 0;) {
             const qint64 read = document.read(buffer.data(), qint64(buffer.size()));
@@ -577,7 +596,8 @@ private:
     }
 
     // The status of the answer to the request just sent, once its head has come: CONTINUE when
-    // none came in time, ERROR when the connection failed. A "100 Continue" is passed over.
+    // none came in time, ERROR when the connection failed, in the head too. A "100 Continue" is
+    // passed over.
     http_status_t awaitAnswer()
     {
         http_t* const http = http_.get();
@@ -586,14 +606,36 @@ private:
         do
             status = httpUpdate(http);
         while (status == HTTP_STATUS_CONTINUE && httpGetState(http) != HTTP_STATE_WAITING && !limit.hasExpired());
-        return status;
+        // A head cut short still gives the status line's code.
+        return httpError(http) ? HTTP_STATUS_ERROR : status;
+    }
+
+    // The print server's answer in IPP, after a "200 OK" head.
+    Reply readAnswer(bool documentSent)
+    {
+        http_t* const http = http_.get();
+        const QByteArray type = httpGetField(http, HTTP_FIELD_CONTENT_TYPE);
+        if (!type.startsWith("application/ipp"))
+            throw notAPrintServer(QStringLiteral("200 OK"),
+                                  type.isEmpty() ? QStringLiteral(" with a page of no stated type")
+                                                 : QStringLiteral(" with a page of type \"%1\"").arg(QString::fromUtf8(type)));
+        Reply reply;
+        reply.answer.reset(ippNew());
+        for (ipp_state_t state = IPP_STATE_IDLE; state != IPP_STATE_DATA;)
+            if ((state = ippRead(http, reply.answer.get())) == IPP_STATE_ERROR)
+                throw noAnswer(documentSent, httpError(http) ? connectionReason(httpError(http))
+                                                             : QStringLiteral("Its answer could not be read."));
+        reply.status = ippGetStatusCode(reply.answer.get());
+        const char* message =
+            ippGetString(ippFindAttribute(reply.answer.get(), "status-message", IPP_TAG_TEXT), 0, nullptr);
+        reply.reason = QString::fromUtf8(message ? message : ippErrorString(reply.status));
+        return reply;
     }
 
     // No answer came. Once the whole document has gone, the job may be in the queue all the
     // same: telling it as failed would have the user print the bets twice.
-    AppError noAnswer(bool documentSent) const
+    AppError noAnswer(bool documentSent, const QString& reason) const
     {
-        const QString reason = systemReason(httpError(http_.get()) ? httpError(http_.get()) : ETIMEDOUT);
         if (!documentSent)
             return serverUnreachable(reason);
         return AppError(QStringLiteral("The bets were sent to the printer \"%1\", but the print server did not confirm "

@@ -35,12 +35,17 @@ protected:
         for (const char* sub : {"spool/tmp", "cache", "state", "log"})
             ASSERT_TRUE(QDir(dir).mkpath(QString::fromLatin1(sub)));
         socket_ = dir + QStringLiteral("/cups.sock");
+        // Where jobs need a login, the server asks for it only once a job's document has come.
+        const QByteArray jobLogin = "  <Limit Print-Job>\n    AuthType Default\n    Order allow,deny\n    Allow all\n"
+                                    "  </Limit>\n";
         writeFile(dir + QStringLiteral("/cupsd.conf"),
                   "Listen " + socket_.toLocal8Bit() + "\n"
-                  "LogLevel warn\nDefaultAuthType None\nWebInterface No\nBrowsing No\n"
+                  "LogLevel warn\nDefaultAuthType " + QByteArray(jobsNeedALogin_ ? "Basic" : "None")
+                      + "\nWebInterface No\nBrowsing No\n"
                   "PreserveJobFiles Yes\nPreserveJobHistory Yes\n"
                   "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                  "<Policy default>\n  <Limit All>\n    Order allow,deny\n    Allow all\n  </Limit>\n</Policy>\n");
+                  "<Policy default>\n" + (jobsNeedALogin_ ? jobLogin : QByteArray())
+                      + "  <Limit All>\n    Order allow,deny\n    Allow all\n  </Limit>\n</Policy>\n");
         QByteArray files = "ServerRoot " + dir.toLocal8Bit() + "\nRequestRoot " + dir.toLocal8Bit() + "/spool\n"
                            "TempDir " + dir.toLocal8Bit() + "/spool/tmp\nCacheDir " + dir.toLocal8Bit() + "/cache\n"
                            "StateDir " + dir.toLocal8Bit() + "/state\nErrorLog " + dir.toLocal8Bit() + "/log/error_log\n"
@@ -179,6 +184,7 @@ protected:
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
     }
 
+    bool jobsNeedALogin_ = false;
     QTemporaryDir root_;
     QString socket_;
     QProcess cupsd_;
@@ -229,6 +235,23 @@ TEST_F(CupsPrinting, NoDefaultPrinterOrARefusedJobIsOneErrorBoxAndNoJob)
     EXPECT_EQ(MessageBox::shown()[0].icon, MsgIcon::Critical);
     EXPECT_TRUE(MessageBox::shown()[0].text.contains(QLatin1String("\"Bets\""))) << MessageBox::shown()[0].text.toStdString();
     EXPECT_TRUE(jobDocuments().isEmpty());
+}
+
+namespace {
+class CupsPrintingWithALogin : public CupsPrinting {
+protected:
+    CupsPrintingWithALogin() { jobsNeedALogin_ = true; }
+};
+} // namespace
+
+// The print library's own login, as the user who runs the program and with no password, gets
+// the job sent again once the server has asked who prints it.
+TEST_F(CupsPrintingWithALogin, AJobTheServerAsksALoginForIsSentAgainAsTheUser)
+{
+    addDefaultQueue();
+    printBets(wheelOfFour());
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('\n').toStdString();
+    EXPECT_EQ(jobDocuments().size(), 1);
 }
 
 namespace {
@@ -373,8 +396,14 @@ const PrintFailure PrintFailureCases[] = {
      "The bets were sent to the printer \"Bets\", but the print server did not confirm the job.\n"
      "Look at the printer's queue before printing again, or the bets may print twice.\nConnection timed out",
      1, 5, 1},
+    {"ConnectionCutInTheJobAnswer", [](PrintFailures& t) { t.behindAStandIn(PrintServerProxy::Kind::CutTheJobAnswer); },
+     "The bets were sent to the printer \"Bets\", but the print server did not confirm the job.\n"
+     "Look at the printer's queue before printing again, or the bets may print twice.\n"
+     "The print server closed the connection.",
+     1, 5, 1},
     {"ConnectionBrokenAsTheJobIsSent", [](PrintFailures& t) { t.behindAStandIn(PrintServerProxy::Kind::BreakAtTheJob); },
-     "Cannot print: the print server \"%1/stand-in.sock\" cannot be reached.\nBroken pipe", 0, 5, 1},
+     "Cannot print: the print server \"%1/stand-in.sock\" cannot be reached.\nThe print server closed the connection.",
+     0, 5, 1},
 };
 
 } // namespace

@@ -16,7 +16,8 @@
 
 // A stand-in for a print server on a socket of its own, in front of a real one, served by a
 // thread of the test. It counts the connections it takes, and can be a poor server: one that
-// holds each answer for a while, one that holds only its answer to a new job, one that answers
+// holds each answer for a while, one that holds only its answer to a new job, one whose
+// connection breaks after the first line of that answer, one that answers
 // only the first connection and leaves the others waiting, one whose connection drops right
 // after the answer that gives a new job and that then answers no connection, one whose
 // connection breaks as a job's request begins; or a web server that answers every request with
@@ -26,6 +27,7 @@ public:
     enum class Kind {
         Forward,
         HoldTheJobAnswer,
+        CutTheJobAnswer,
         FirstConnectionOnly,
         DropAfterTheJob,
         BreakAtTheJob,
@@ -164,7 +166,12 @@ private:
             }
             return sendAll(link.server, buffer, std::size_t(n));
         }
-        const bool held = kind_ == Kind::HoldTheJobAnswer ? link.printing && said.contains("application/ipp") : true;
+        const bool jobAnswer = link.printing && said.contains("application/ipp");
+        if (kind_ == Kind::CutTheJobAnswer && jobAnswer) {
+            sendAll(link.client, buffer, std::size_t(said.indexOf("\r\n") + 2));
+            return false;
+        }
+        const bool held = kind_ == Kind::HoldTheJobAnswer ? jobAnswer : true;
         if (link.asked && held && answerDelayMs_ > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(answerDelayMs_));
         link.asked = false;
