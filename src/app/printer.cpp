@@ -327,7 +327,7 @@ public:
     int send(const QString& file, const char* title)
     {
         if (closedByServer() && !connect())
-            throw serverUnreachable(systemReason(httpError(http_.get()) ? httpError(http_.get()) : ETIMEDOUT));
+            throw serverUnreachable(lostReason());
         QFile document(file);
         if (!document.open(QIODevice::ReadOnly))
             throw printerError(name_, document.errorString());
@@ -546,7 +546,7 @@ private:
                 status = awaitAnswer();
             if (status == HTTP_STATUS_ERROR || status == HTTP_STATUS_CONTINUE
                 || (status == HTTP_STATUS_SERVICE_UNAVAILABLE && httpGetFd(http) < 0)) // the library could not reconnect
-                throw noAnswer(documentSent, connectionReason(httpError(http) ? httpError(http) : ETIMEDOUT));
+                throw noAnswer(documentSent, lostReason());
             if (status == HTTP_STATUS_UNAUTHORIZED && !loggedIn) {
                 loggedIn = true;
                 if (cupsDoAuthentication(http, "POST", resource) == 0 && connect())
@@ -630,6 +630,13 @@ private:
             ippGetString(ippFindAttribute(reply.answer.get(), "status-message", IPP_TAG_TEXT), 0, nullptr);
         reply.reason = QString::fromUtf8(message ? message : ippErrorString(reply.status));
         return reply;
+    }
+
+    // Why the connection let the program down: its error, or a wait that ran out.
+    QString lostReason() const
+    {
+        const int error = httpError(http_.get());
+        return connectionReason(error ? error : ETIMEDOUT);
     }
 
     // No answer came. Once the whole document has gone, the job may be in the queue all the
